@@ -5,6 +5,7 @@
 #include "core/description.h"
 #include "core/history.h"
 #include "core/key_state.h"
+#include "platform/journal.h"
 
 #include <QString>
 
@@ -12,10 +13,6 @@
 #include <vector>
 
 namespace tornavel {
-
-class FileVersion;
-class TakenFile;
-enum class SaveStep;
 
 class HistoryBook {
 public:
@@ -45,44 +42,27 @@ public:
             Add(number, text, inputs, termIndex, unitScale, keys.LastKeyCode());
     }
 
-    // false when the file could not be read; the history is then empty but for what files
-    // left by closes that ended midway hold, shown as the next close will place them.
+    // Reads the history file and, after its entries, what the journals beside it hold that
+    // closes left unfolded, as the next close will fold them. False when the file is
+    // missing or could not be read; one that is there but unreadable is kept as it is.
     bool Load(const QString& path);
-    // Reads the history file again and writes what it holds now, then what files left by
-    // closes that ended midway add to it (the oldest first; one older than the file pushes
-    // out none of the entries placed after it), then this run's new entries (see
-    // MergeHistoryAtClose); a file gone meanwhile is written from this run's history. The
-    // history then is what was written, or tried. A file that cannot be opened for
-    // writing is kept as it is. Other programs saving into the same folder wait their
-    // turn (a lock on the folder), or are waited for a short while at most. Whether the
-    // lock was had or not, the new file is swapped with the one at the path in one step;
-    // when what came out is not the file read, it stays on disk while the entries another
-    // program added to it are merged in and the swap made again. Where the file system
-    // cannot swap, the file replaces the one read only if that one is still there, and a
-    // save made without the lock checks afterwards that its entries stayed. True once
-    // this run's entries are in the file, and then `reason` is empty. A file that another
-    // program placed and this one's swap brought out is merged and swapped in again until
-    // nothing more comes out; should that go on past a guard, it stays on disk for the next
-    // start to show and the next close to place.
+    // First writes this run's new entries, and no other, to a journal of its own beside
+    // the file, synced to disk; then, with the lock on the folder, waited for a short while
+    // at most, folds every journal there into the file (see FoldJournals), and the history
+    // is what was placed. Without the lock the journal waits for the next close; that is
+    // a success too. False, with the reason, when this run's entries could not be made
+    // safe (the file cannot be written, the disk is full), or, with none, when the fold
+    // failed; `reason` is empty on success.
     bool Save(const QString& path, QString* reason = nullptr);
 
-    // Runs at the steps of each save's putting its file in place. For tests that make a
-    // save stall, fail or end at one of them.
-    void SetSaveStepHook(std::function<void(SaveStep)> hook) { saveStepHook_ = std::move(hook); }
+    // Runs at the steps of each close. For tests that make a close stall or end at one.
+    void SetSaveStepHook(JournalStepHook hook) { saveStepHook_ = std::move(hook); }
 
 private:
-    // Reads the file at `path` (kept in `version`), merges in what `leftovers` hold that
-    // it lacks, then the new entries; false, with the reason, when something there cannot
-    // be read or written.
-    bool ReadAndMerge(const QString& path, QByteArray& bytes, FileVersion& version, QString* reason,
-                      const std::vector<TakenFile>& leftovers);
-    // Save on a file system that cannot swap two files in one step.
-    bool SaveByRename(const QString& path, bool locked, QString* reason, const std::vector<TakenFile>& leftovers);
-
     const CalculatorRegistry& descriptions_;
     History history_;
     QString filePath_ = QStringLiteral("CLS.dat");
-    std::function<void(SaveStep)> saveStepHook_;
+    JournalStepHook saveStepHook_;
 };
 
 } // namespace tornavel

@@ -1,12 +1,11 @@
 #include "core/history_file.h"
 
 #include "core/history_book.h"
-#include "platform/folder_lock.h"
-#include "platform/save_file.h"
-#include "platform/little_endian.h"
 #include "core/options.h"
 #include "core/state.h"
 #include "core/tables.h"
+#include "platform/journal.h"
+#include "platform/little_endian.h"
 #include "platform/windows1252.h"
 
 #include <algorithm>
@@ -14,165 +13,14 @@
 #include <cstring>
 #include <deque>
 
-#include <QFileInfo>
-#include <QThread>
-
 namespace tornavel {
 
 namespace {
 
-// How long a close waits for another program on the same folder to finish writing the
-// history file. A merge takes milliseconds; a holder that keeps the lock this long is
-// stuck, and the close goes on without it rather than hold the logout up.
+// How long a close waits for another program on the same folder to finish folding the
+// history. A fold takes milliseconds; a holder that keeps the lock this long is stuck, and
+// the close ends without it rather than hold the logout up: its journal waits for the next.
 constexpr int kHistoryLockWaitMs = 2000;
-
-// Where the file system cannot swap two files in one step, a save made without the lock
-// reads the file again this long after replacing it: a program that checked the file
-// just before that replace and replaced it just after has done so by then, and what it
-// left out is merged again.
-constexpr unsigned long kUnguardedSettleMs = 100;
-
-// Every round that starts again does so because another program replaced the file
-// meanwhile, and a round ends the save once what came out adds nothing: this many is
-// only a guard. Past it, what came out stays on disk for the next close.
-constexpr int kMaxSaveRounds = 64;
-
-// The entries of a history, each as the bytes it is written as.
-QList<QByteArray> Records(const History& history)
-{
-    const QByteArray bytes = EncodeHistory(history);
-    QList<QByteArray> records;
-    for (int k = 0; k <= history.LastHistoryIndex; ++k)
-        records << bytes.mid(4 + qsizetype(HistoryRecordSize) * k, HistoryRecordSize);
-    return records;
-}
-
-// Takes one `record` out of `records`; false when there is none.
-bool TakeOne(QList<QByteArray>& records, const QByteArray& record)
-{
-    const qsizetype at = records.indexOf(record);
-    if (at >= 0)
-        records.removeAt(at);
-    return at >= 0;
-}
-
-// True when `now` begins with the newest entries of `written` (all of them, or the
-// newest ones when later saves pushed the oldest out), as every save that read
-// `written` leaves it. A save that read an older file leaves what it read instead.
-bool KeepsTheTailOf(const History& now, const History& written)
-{
-    const QList<QByteArray> a = Records(written);
-    const QList<QByteArray> b = Records(now);
-    for (qsizetype overlap = std::min(a.size(), b.size()); overlap > 0; --overlap) {
-        if (a.mid(a.size() - overlap) == b.first(overlap))
-            return true;
-    }
-    return false;
-}
-
-// The entries of `replaced` that neither `placed` (what the save placed, that
-// `replaced` may have been built on) nor `read` holds, in their order: those that the
-// program which wrote `replaced` added. An entry is known as many times as it is in
-// whichever of the two holds it more often, so that another program's calculation that
-// is the same as one already there is still added.
-History AddedBy(const History& replaced, const History& placed, const History& read)
-{
-    QList<QByteArray> known = Records(placed);
-    QList<QByteArray> unmatched = known;
-    for (const QByteArray& record : Records(read)) {
-        if (!TakeOne(unmatched, record))
-            known << record;
-    }
-    const QList<QByteArray> records = Records(replaced);
-    History added;
-    int count = 0;
-    for (int k = 0; k < records.size(); ++k) {
-        if (!TakeOne(known, records[k]))
-            added.HistoryEntries[static_cast<size_t>(count++)] = replaced.HistoryEntries[static_cast<size_t>(k)];
-    }
-    added.LastHistoryIndex = count - 1;
-    added.NewEntryCount = count;
-    return added;
-}
-
-// `history` without its newest `count` entries.
-History Older(const History& history, int count)
-{
-    History older = history;
-    older.LastHistoryIndex = std::max(-1, history.LastHistoryIndex - std::max(count, 0));
-    older.NewEntryCount = 0;
-    return older;
-}
-
-// The entries of `leftover` that `onDisk` lacks: those that the close which left it had
-// not got into the file. From a full file, the entries older than the first of the
-// leftover's that it holds were pushed out by newer ones, and are not added again.
-History NotIn(const History& onDisk, const History& leftover)
-{
-    History rest = leftover;
-    if (onDisk.LastHistoryIndex + 1 == HistoryCapacity) {
-        const QList<QByteArray> known = Records(onDisk);
-        const QList<QByteArray> records = Records(leftover);
-        const auto held = std::find_if(records.cbegin(), records.cend(),
-                                       [&known](const QByteArray& record) { return known.contains(record); });
-        const auto older = static_cast<int>(held == records.cend() ? 0 : held - records.cbegin());
-        std::move(leftover.HistoryEntries.cbegin() + older, leftover.HistoryEntries.cend(),
-                  rest.HistoryEntries.begin());
-        rest.LastHistoryIndex -= older;
-    }
-    return AddedBy(rest, onDisk, onDisk);
-}
-
-// `onDisk` with `rest`, the entries of a leftover `leftover` older than the file, after
-// its own. Where they do not all fit, the first to drop are the file's entries that the
-// leftover holds too (older than it), then the leftover's, and only then the file's
-// others, placed after the leftover was left.
-History WithOlder(const History& onDisk, const History& leftover, const History& rest)
-{
-    QList<QByteArray> shared = Records(leftover);
-    std::vector<std::pair<int, HistoryEntry>> ranked;  // (age rank, entry), in order
-    for (const QByteArray& record : Records(onDisk))
-        ranked.emplace_back(TakeOne(shared, record) ? 0 : 2, onDisk.HistoryEntries[ranked.size()]);
-    for (int k = 0; k <= rest.LastHistoryIndex; ++k)
-        ranked.emplace_back(1, rest.HistoryEntries[static_cast<size_t>(k)]);
-    for (int rank = 0; rank < 3 && ranked.size() > static_cast<size_t>(HistoryCapacity); ++rank) {
-        for (auto it = ranked.begin(); it != ranked.end() && ranked.size() > static_cast<size_t>(HistoryCapacity);)
-            it = it->first == rank ? ranked.erase(it) : it + 1;
-    }
-    History merged;
-    for (const auto& [rank, entry] : ranked)
-        merged.HistoryEntries[static_cast<size_t>(++merged.LastHistoryIndex)] = entry;
-    return merged;
-}
-
-// `onDisk` (written at `onDiskModified`, -1 for no file) with what the `leftovers` hold
-// that it lacks, the oldest leftover first, each after what is there: one older than the
-// file pushes out none of the entries placed after it was left (WithOlder).
-History WithLeftovers(History onDisk, long long onDiskModified, const std::vector<TakenFile>& leftovers,
-                      const CalculatorRegistry& rows)
-{
-    for (const TakenFile& file : leftovers) {
-        const History leftover = DecodeHistory(file.Bytes(), &rows);
-        const History rest = NotIn(onDisk, leftover);
-        onDisk = file.Modified() < onDiskModified ? WithOlder(onDisk, leftover, rest)
-                                                  : MergeHistoryAtClose(onDisk, rest);
-    }
-    onDisk.NewEntryCount = 0;
-    return onDisk;
-}
-
-// Sets the count of `history`'s entries that the file at the path lacks, at most all.
-void CountNew(History& history, int count)
-{
-    history.NewEntryCount = std::clamp(count, 0, history.LastHistoryIndex + 1);
-}
-
-void RemoveAll(std::vector<TakenFile>& files)
-{
-    for (TakenFile& file : files)
-        file.Remove();
-    files.clear();
-}
 
 HistoryEntry DecodeRecord(const char* p)
 {
@@ -297,25 +145,27 @@ History DecodeHistory(const QByteArray& bytes, const CalculatorRegistry* rows)
     history.LastHistoryIndex = static_cast<int>(kept.size()) - 1;
     return history;
 }
-
-History MergeHistoryAtClose(const History& onDisk, const History& session)
+void AppendEntry(History& history, const HistoryEntry& entry)
 {
-    std::deque<HistoryEntry> entries;
-    for (int k = 0; k <= onDisk.LastHistoryIndex && k < HistoryCapacity; ++k)
-        entries.push_back(onDisk.HistoryEntries[static_cast<size_t>(k)]);
-    const int last = std::min(session.LastHistoryIndex, HistoryCapacity - 1);
-    const int added = std::clamp(session.NewEntryCount, 0, last + 1);
-    for (int k = last + 1 - added; k <= last; ++k)
-        entries.push_back(session.HistoryEntries[static_cast<size_t>(k)]);
-    while (entries.size() > static_cast<size_t>(HistoryCapacity))
-        entries.pop_front();
+    auto& entries = history.HistoryEntries;
+    if (history.LastHistoryIndex < HistoryCapacity - 1) {
+        entries[static_cast<size_t>(++history.LastHistoryIndex)] = entry;
+        return;
+    }
+    // Full: the oldest entry drops off and the others move down one place.
+    std::move(entries.begin() + 1, entries.end(), entries.begin());
+    entries.back() = entry;
+}
 
-    History merged;
-    std::copy(entries.begin(), entries.end(), merged.HistoryEntries.begin());
-    merged.LastHistoryIndex = static_cast<int>(entries.size()) - 1;
-    // The newest entries are still this run's: a save that fails and is tried again adds them once.
-    merged.NewEntryCount = std::min(added, static_cast<int>(entries.size()));
-    return merged;
+History FoldHistory(const QByteArray& file, const std::vector<QByteArray>& journals, const CalculatorRegistry* rows)
+{
+    History history = DecodeHistory(file, rows);
+    for (const QByteArray& journal : journals) {
+        const History added = DecodeHistory(journal, rows);
+        for (int k = 0; k <= added.LastHistoryIndex; ++k)
+            AppendEntry(history, added.HistoryEntries[static_cast<size_t>(k)]);
+    }
+    return history;
 }
 
 void HistoryBook::Add(int number, const QString& text, const std::array<double, MaxInputs>& inputs, int termIndex,
@@ -323,17 +173,7 @@ void HistoryBook::Add(int number, const QString& text, const std::array<double, 
 {
     if (!descriptions_.Has(number))
         return;
-    auto& entries = history_.HistoryEntries;
-    int slot;
-    if (history_.LastHistoryIndex < HistoryCapacity - 1) {
-        slot = ++history_.LastHistoryIndex;
-    } else {
-        // Full: the oldest entry drops off and the others move down one place.
-        std::move(entries.begin() + 1, entries.end(), entries.begin());
-        slot = HistoryCapacity - 1;
-    }
-
-    HistoryEntry& entry = entries[static_cast<size_t>(slot)];
+    HistoryEntry entry;
     const int term = std::clamp(termIndex, 0, MaxInputs - 1);
     entry.Number = number;
     entry.Text = text.left(HistoryTextMaxLength);
@@ -347,6 +187,7 @@ void HistoryBook::Add(int number, const QString& text, const std::array<double, 
         entry.Inputs[static_cast<size_t>(row.historyKeyCodeInput)] = keyCode;
     entry.TermIndex = term;
     entry.UnitScale = unitScale;
+    AppendEntry(history_, entry);
     history_.NewEntryCount = std::min(history_.NewEntryCount + 1, HistoryCapacity);
 }
 
@@ -354,161 +195,56 @@ bool HistoryBook::Load(const QString& path)
 {
     history_ = History{};
     QByteArray bytes;
-    FileVersion version;
-    const FileReadStatus status = ReadRegularFile(path, kMaxHistoryFileBytes, bytes, &version);
+    std::vector<QByteArray> journals;
+    const FileReadStatus status = ReadWithJournals(path, kMaxHistoryFileBytes, bytes, journals);
     if (status == FileReadStatus::Unreadable) {
         history_.FileUnreadable = true;
         return false;
     }
-    // What closes that ended midway left waits for the next close to place it; it is shown
-    // meanwhile, as that close will place it.
-    history_ = WithLeftovers(DecodeHistory(bytes, &descriptions_), version.Modified(),
-                             TakeLeftovers(path, kMaxHistoryFileBytes), descriptions_);
+    // What closes that could not fold left is shown as the next close will fold it.
+    history_ = FoldHistory(bytes, journals, &descriptions_);
     return status == FileReadStatus::Read;
 }
 
 bool HistoryBook::Save(const QString& path, QString* reason)
 {
-    // A file that could not be read at the start keeps what it holds.
-    if (history_.FileUnreadable) {
+    const auto failed = [&](const QString& text) {
         if (reason)
-            *reason = UnreadableFileKeptReason();
+            *reason = text;
         return false;
-    }
-    // Programs closing together on one folder take turns from the read to the replace,
-    // in the folder the files are in (a link's). The turn is only a courtesy: a holder may
-    // stall past the wait, and some folders cannot be locked. What keeps every program's
-    // entries is the exchange below.
-    const QString target = SaveTarget(path);
-    const FolderLock turn(QFileInfo(target.isEmpty() ? path : target).path(), kHistoryLockWaitMs);
-    // Files whose entries are not at the path yet, which stay on disk until they are:
-    // those left by closes that ended midway, then what came out of this one's exchanges.
-    std::vector<TakenFile> leftovers = TakeLeftovers(path, kMaxHistoryFileBytes);
-    std::vector<TakenFile> cameOut;
-    const int own = history_.NewEntryCount;
-    // Another Tornavel on the same folder may have closed since this one started.
-    QByteArray bytes;
-    FileVersion expected;
-    if (!ReadAndMerge(path, bytes, expected, reason, leftovers))
-        return false;
-    History read = DecodeHistory(bytes, &descriptions_);
-    bool placed = false;
-    // Once this run's entries are at the path, so is everything that fails to follow.
-    const auto saved = [&] {
-        history_.NewEntryCount = 0;
-        if (reason)
-            reason->clear();
-        return true;
     };
-    for (int round = 1; round <= kMaxSaveRounds; ++round) {
-        // Before this run's entries were ever at the path, no file that comes out can hold
-        // them: one of its entries that is the same as one of this run's is another's.
-        const History known = placed ? history_ : Older(history_, own);
-        FileExchange swap = ExchangeFile(path, EncodeHistory(history_), expected, kMaxHistoryFileBytes, reason,
-                                         saveStepHook_);
-        switch (swap.outcome) {
-        case ExchangeOutcome::Failed:
-            return placed && saved();
-        case ExchangeOutcome::Unsupported:
-            if (!SaveByRename(path, turn.Held(), reason, leftovers))
-                return placed && saved();
-            RemoveAll(leftovers);
-            return saved();
-        case ExchangeOutcome::Changed:
-            // The file went, or one came where there was none: start again from it.
-            if (!ReadAndMerge(path, bytes, expected, reason, leftovers))
-                return placed && saved();
-            read = DecodeHistory(bytes, &descriptions_);
-            continue;
-        case ExchangeOutcome::Placed:
-            placed = true;
-            break;
-        }
-        RemoveAll(leftovers);
-        RemoveAll(cameOut);
-        if (!swap.cameOut.Held())
-            break;
-        // Another program replaced the file between this one's read and its swap; what it
-        // wrote came out of the swap. The entries it added go after what is at the path
-        // now, and the swap is made again, expecting this one's file there.
-        const History added = AddedBy(DecodeHistory(swap.cameOut.Bytes(), &descriptions_), known, read);
-        if (added.NewEntryCount == 0) {
-            swap.cameOut.Remove();
-            break;
-        }
-        // Past the guard, it stays on disk, where the next start shows it and the next
-        // close places it.
-        if (round == kMaxSaveRounds)
-            break;
-        cameOut.push_back(std::move(swap.cameOut));
-        expected = std::move(swap.placed);
-        // Should the file go and come back before the next swap, every entry placed so
-        // far goes again after what it then holds.
-        const int fresh = history_.NewEntryCount + added.NewEntryCount;
-        history_ = MergeHistoryAtClose(history_, added);
-        CountNew(history_, fresh);
-    }
-    // A file that went and came back at every round never took this run's entries.
-    if (!placed) {
-        if (reason)
-            *reason = QStringLiteral("le fichier ne peut pas être remplacé");
+    // A file that could not be read at the start keeps what it holds.
+    if (history_.FileUnreadable)
+        return failed(UnreadableFileKeptReason());
+    // A journal beside a file that cannot be replaced would never be folded.
+    if (!MayBeWritten(SaveTarget(path), reason))
         return false;
-    }
-    return saved();
-}
-
-bool HistoryBook::ReadAndMerge(const QString& path, QByteArray& bytes, FileVersion& version, QString* reason,
-                               const std::vector<TakenFile>& leftovers)
-{
-    const FileReadStatus now = ReadRegularFile(path, kMaxHistoryFileBytes, bytes, &version);
-    if (now == FileReadStatus::Unreadable) {
-        if (reason)
-            *reason = UnreadableFileKeptReason();
-        return false;
-    }
-    // A history file that cannot be opened for writing is not replaced either.
-    if (now == FileReadStatus::Read && !MayBeWritten(path, reason))
-        return false;
-    // The leftovers are merged again at every read, as they are on disk until placed; the
-    // entries counted new are this run's and those that came out of its exchanges.
-    const History onDisk = now == FileReadStatus::Read ? DecodeHistory(bytes, &descriptions_)
-                                                       : Older(history_, history_.NewEntryCount);
-    history_ = MergeHistoryAtClose(WithLeftovers(onDisk, version.Modified(), leftovers, descriptions_), history_);
-    return true;
-}
-
-bool HistoryBook::SaveByRename(const QString& path, bool locked, QString* reason,
-                               const std::vector<TakenFile>& leftovers)
-{
-    for (int round = 1;; ++round) {
-        QByteArray bytes;
-        FileVersion read;
-        if (!ReadAndMerge(path, bytes, read, reason, leftovers))
+    // First this run's calculations alone, in a journal of their own: from then on they
+    // are safe, whatever happens to this program or the others.
+    const int own = std::clamp(history_.NewEntryCount, 0, history_.LastHistoryIndex + 1);
+    if (own > 0) {
+        History added;
+        for (int k = history_.LastHistoryIndex + 1 - own; k <= history_.LastHistoryIndex; ++k)
+            AppendEntry(added, history_.HistoryEntries[static_cast<size_t>(k)]);
+        if (!WriteJournal(path, EncodeHistory(added), reason, saveStepHook_))
             return false;
-        const QByteArray written = EncodeHistory(history_);
-        // The file replaces the one read only if that one is still there; else the round
-        // starts again from the file as it is now.
-        const bool lastRound = round == kMaxSaveRounds;
-        const ReplaceOutcome outcome = lastRound
-            ? (ReplaceFile(path, written, reason) ? ReplaceOutcome::Replaced : ReplaceOutcome::Failed)
-            : ReplaceFileIfUnchanged(path, written, read, reason, saveStepHook_);
-        if (outcome == ReplaceOutcome::Failed)
-            return false;
-        if (outcome == ReplaceOutcome::Changed)
-            continue;
-        if (locked || history_.NewEntryCount == 0 || lastRound)
-            break;
-        // Unguarded, the check and the replace are two steps, and another program's
-        // replace may fall between them. It has happened if the file no longer begins
-        // with what was written; this run's entries are then added again.
-        QThread::msleep(kUnguardedSettleMs);
-        const FileReadStatus after = ReadRegularFile(path, kMaxHistoryFileBytes, bytes);
-        if (after == FileReadStatus::Unreadable
-            || (after == FileReadStatus::Read
-                && KeepsTheTailOf(DecodeHistory(bytes, &descriptions_), DecodeHistory(written, &descriptions_))))
-            break;
+        history_.NewEntryCount = 0;
     }
-    history_.NewEntryCount = 0;
+    QByteArray placed;
+    QString foldReason;
+    const FoldOutcome outcome = FoldJournals(
+        path, kMaxHistoryFileBytes, kHistoryLockWaitMs,
+        [this](const QByteArray& file, const std::vector<QByteArray>& journals) {
+            return EncodeHistory(FoldHistory(file, journals, &descriptions_));
+        },
+        placed, &foldReason, saveStepHook_);
+    if (outcome == FoldOutcome::Placed)
+        history_ = DecodeHistory(placed, &descriptions_);
+    // Without the lock, or should the fold fail, the journal waits for the next close.
+    if (outcome == FoldOutcome::Failed && own == 0)
+        return failed(foldReason);
+    if (reason)
+        reason->clear();
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 
+#include <vector>
 
 namespace tornavel {
 
@@ -33,12 +34,15 @@ class CalculatorRegistry;
 // term index.
 History DecodeHistory(const QByteArray& bytes, const CalculatorRegistry* rows = nullptr);
 
-// The history to write at close when another run on the same folder may have written
-// the file since this run read it: the entries the file holds now (`onDisk`), then the
-// entries this run added (the last `session.NewEntryCount` of `session`), of which the
-// newest twenty are kept. When the file still holds what this run read, that is this
-// run's history unchanged.
-History MergeHistoryAtClose(const History& onDisk, const History& session);
+// Puts `entry` after the newest entry of `history`; when the twenty entries are there,
+// the oldest drops off.
+void AppendEntry(History& history, const HistoryEntry& entry);
+
+// The history file `file` with the entries of each journal (a history file of its own that
+// a close wrote its new entries to) put after its newest, the oldest journal first; of
+// these the newest twenty are kept.
+History FoldHistory(const QByteArray& file, const std::vector<QByteArray>& journals,
+                    const CalculatorRegistry* rows = nullptr);
 
 // True when an entry read from a file can be shown and replayed: a calculator of the rows,
 // term index 0-5, one of the four unit codes, finite inputs where they carry meaning

@@ -1,33 +1,42 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+
+#include <sys/types.h>
 
 namespace tornavel {
 
-// An advisory lock (flock) on a folder, held for the lifetime of the object, by which
-// programs working on one folder take turns at a read-and-replace of a file in it. The
-// folder itself is locked, not a lock file beside the file: nothing is left behind in the
-// folder, and no file, folder or link put at some name can keep the lock from being
-// taken. The kernel releases the lock when its holder ends, however it ends, so only a
-// living holder keeps the others out, and no longer than `waitMilliseconds`. Past that
-// wait, or where the folder cannot be locked (a file system without flock on folders, a
-// folder that cannot be opened), the object holds nothing and the caller goes on
-// without it: what it does then must be safe unguarded.
 // Waits `milliseconds`, through any signal that interrupts the wait.
 void PauseMilliseconds(int milliseconds);
 
+// The lock by which programs working on one file take turns, held for the lifetime of the
+// object and waited for `waitMilliseconds` at most. The file's folder is locked (flock):
+// nothing is left behind, and the kernel releases the lock when its holder ends, however
+// it ends. Where the folder cannot be locked so (some network file systems), a lock file
+// "<file>.tornavel.lock" made exclusively serves instead; one left unchanged for a minute
+// was left by a program that ended, and is taken over by moving it aside, which one
+// program alone can do.
 class FolderLock {
 public:
-    FolderLock(const QString& folder, int waitMilliseconds);
+    FolderLock(const QString& file, int waitMilliseconds);
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
     bool Held() const { return held_; }
+    // Whether the lock is still this one's: a lock file may have been taken over from a
+    // holder that stalled for over a minute.
+    bool StillHeld() const;
 
 private:
+    bool TakeLockFile();
     int fd_ = -1;
     bool held_ = false;
+    bool lockFileFailed_ = false;
+    QByteArray lockFile_;
+    dev_t device_ = 0;  // of the lock file, once made
+    ino_t inode_ = 0;
 };
 
 } // namespace tornavel

@@ -223,9 +223,9 @@ TEST(StateFiles, AWindowClosedBeforeTheFirstActivationWritesNothing)
 
 // A close, with both state files in the program's folder or links there to files in
 // another, removes no file of the user's beside them, however named and however old; of
-// the files under the program's own name, it removes only a temporary of the options that
-// is stale and that no living program holds, and merges the history's leftover into the
-// history.
+// the files under the program's own name, it removes only the temporaries that are stale
+// (a minute old) and that no living program holds, and folds the history's journal into
+// the history.
 TEST(StateFiles, ACloseRemovesNoFileOfTheUsersBesideEitherFile)
 {
     const struct {
@@ -238,8 +238,11 @@ TEST(StateFiles, ACloseRemovesNoFileOfTheUsersBesideEitherFile)
         {"Options.dat.backup", true}, {"Options.dat.Qx3kPz", true}, {"CLS.dat.swap.Qx3kPz", true},
         {"Options.dat.tornavel.Qx3kPz", true}, {"xOptions.dat.tornavel.Qx3kPz.tmp", true},
         {"Options.dat.tornavel.Rt5mWq.tmp", true, 0},        // another save's, being written
+        {"Options.dat.tornavel.Fv2sHd.tmp", true, 5},        // or stalled a moment
+        {"CLS.dat.tornavel.Gp7wKc.tmp", true, 50},
         {"Options.dat.tornavel.Lk8nVb.tmp", true, 300, true}, // a living program's, stalled
         {"Options.dat.tornavel.Qx3kPz.tmp", false}, {"CLS.dat.tornavel.Qx3kPz.tmp", false},
+        {"CLS.dat.tornavel.Jr4nTe.journal", false},  // a close's that could not fold it
     };
     for (const bool throughLinks : {false, true}) {
         SCOPED_TRACE(throughLinks ? "links to the files" : "the files");
@@ -275,7 +278,7 @@ TEST(StateFiles, ACloseRemovesNoFileOfTheUsersBesideEitherFile)
                 EXPECT_EQ(Contents(path), kHistory) << file.name;
             }
         }
-        // The leftover's calculation is in the history, after what was there.
+        // The journal's calculation is in the history, after what was there.
         EXPECT_EQ(DecodeHistory(Contents(session.history)).LastHistoryIndex, 2);
         for (const int fd : held)
             ::close(fd);

@@ -29,7 +29,7 @@ TEST(FolderLock, OnlyALivingHolderKeepsTheOthersOut)
     const pid_t holder = ::fork();
     ASSERT_GE(holder, 0);
     if (holder == 0) {
-        const FolderLock lock(path, 0);
+        const FolderLock lock(path + "/CLS.dat", 0);
         [[maybe_unused]] const ssize_t written = ::write(ready[1], lock.Held() ? "y" : "n", 1);
         ::alarm(30);
         for (;;)
@@ -38,10 +38,10 @@ TEST(FolderLock, OnlyALivingHolderKeepsTheOthersOut)
     char held = 0;
     ASSERT_EQ(::read(ready[0], &held, 1), 1);
     EXPECT_EQ(held, 'y');
-    EXPECT_FALSE(FolderLock(path, 20).Held());
+    EXPECT_FALSE(FolderLock(path + "/CLS.dat", 20).Held());
     ::kill(holder, SIGKILL);
     ASSERT_EQ(::waitpid(holder, nullptr, 0), holder);
-    EXPECT_TRUE(FolderLock(path, 0).Held());
+    EXPECT_TRUE(FolderLock(path + "/CLS.dat", 0).Held());
     EXPECT_TRUE(QDir(path).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System));
 }
 

@@ -1,0 +1,62 @@
+#pragma once
+
+// A file that several programs add to as they end (the history): each first makes what it
+// adds durable in a journal of its own beside the file; whoever holds the lock (FolderLock)
+// folds every journal into the file, places the result by the plain atomic replace, and
+// only then removes the journals it folded. A program may die at any instruction: once its
+// journal is named, nothing of it is lost, and no journal goes before a file that holds it
+// is in place and synced. Links are followed: everything happens beside the file a link
+// leads to.
+
+#include "platform/save_file.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace tornavel {
+
+// The steps at which tests stall a close, or end it, through a hook.
+enum class JournalStep {
+    Writing,  // the journal is made, its bytes not written yet
+    Written,  // the journal is named and synced; the lock is not asked for yet
+    Locked,   // the lock is held; nothing is read yet
+    Marked,   // the new file is written and the journals it holds are marked folded
+    Placed,   // the new file is in place; the journals it holds are still there
+    Removing, // before each removal of a journal folded
+};
+using JournalStepHook = std::function<void(JournalStep)>;
+
+// What a fold makes of the file (empty when there is none) and the journals, the oldest
+// first.
+using JournalFold = std::function<QByteArray(const QByteArray& file, const std::vector<QByteArray>& journals)>;
+
+// Reads the file at `path` (at most `maxBytes`) and the journals beside it that a fold would
+// take, in the order it would take them, and changes nothing.
+FileReadStatus ReadWithJournals(const QString& path, qint64 maxBytes, QByteArray& file,
+                                std::vector<QByteArray>& journals);
+
+// Makes `bytes` durable as a new journal beside the file at `path`, synced with its folder.
+// False, with the reason, when it could not be written; nothing is left then.
+bool WriteJournal(const QString& path, const QByteArray& bytes, QString* reason,
+                  const JournalStepHook& step = {});
+
+enum class FoldOutcome {
+    Placed,    // every journal found is in the file placed (`placed` holds its bytes)
+    NotLocked, // another program held the lock all the wait: the journals wait for the next
+    Failed,    // the file could not be read or replaced; the journals stay, `reason` says why
+};
+
+// Takes the lock, waiting `waitMilliseconds` at most, then folds every journal beside the
+// file at `path` into it by `fold`, places the result, and removes the journals folded;
+// journals named meanwhile are folded once more. Before the file is placed, each journal it
+// holds is marked with the new file's name, so that a fold cut short at any step is
+// settled by the next without guessing: a mark whose new file is still there never took
+// its place and is a journal again; one whose new file is gone is in the file. The file
+// is replaced only when a journal adds to it or it differs from what `fold` makes of it.
+FoldOutcome FoldJournals(const QString& path, qint64 maxBytes, int waitMilliseconds, const JournalFold& fold,
+                         QByteArray& placed, QString* reason, const JournalStepHook& step = {});
+
+} // namespace tornavel
