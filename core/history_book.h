@@ -7,11 +7,6 @@
 #include "core/key_state.h"
 #include "platform/journal.h"
 
-#include <QString>
-
-#include <functional>
-#include <vector>
-
 namespace tornavel {
 
 class HistoryBook {
@@ -26,11 +21,10 @@ public:
     void SetFilePath(const QString& path) { filePath_ = path; }
 
     // Adds a finished calculation of calculator `number` (one of the descriptions; any
-    // other number adds nothing) after the newest entry; when the twenty entries are
-    // there, the oldest drops off. The text keeps its first 107 characters; the inputs
-    // up to the term index are kept when the calculator's row says so, and `keyCode`
-    // goes into the input where the row keeps the function chosen. It counts as new
-    // (see History::NewEntryCount).
+    // other number adds nothing) as AppendEntry does. The text keeps its first 107
+    // characters; the inputs up to the term index are kept when the calculator's row says
+    // so, and `keyCode` goes into the input where the row keeps the function chosen. It
+    // counts as new (see History::NewEntryCount).
     void Add(int number, const QString& text, const std::array<double, MaxInputs>& inputs, int termIndex,
              int unitScale, int keyCode);
     // A calculation of this run, recorded as Add does with the last key code as the
@@ -46,23 +40,21 @@ public:
     // closes left unfolded, as the next close will fold them. False when the file is
     // missing or could not be read; one that is there but unreadable is kept as it is.
     bool Load(const QString& path);
-    // First writes this run's new entries, and no other, to a journal of its own beside
-    // the file, synced to disk; then, with the lock on the folder, waited for a short while
-    // at most, folds every journal there into the file (see FoldJournals), and the history
-    // is what was placed. Without the lock the journal waits for the next close; that is
-    // a success too. False, with the reason, when this run's entries could not be made
-    // safe (the file cannot be written, the disk is full), or, with none, when the fold
-    // failed; `reason` is empty on success.
+    // Writes this run's new entries, and no other, to a journal of its own (WriteJournal),
+    // then folds every journal into the file (FoldJournals): the history is then what was
+    // placed. Without the lock the journal waits for the next close; a success too. False,
+    // with the reason, when this run's entries could not be made safe, or, with none, when
+    // the fold failed; `reason` is empty on success.
     bool Save(const QString& path, QString* reason = nullptr);
 
     // Runs at the steps of each close. For tests that make a close stall or end at one.
-    void SetSaveStepHook(JournalStepHook hook) { saveStepHook_ = std::move(hook); }
+    void SetSaveStepHook(JournalStepHook hook) { if (hook) saveStepHook_ = std::move(hook); }
 
 private:
     const CalculatorRegistry& descriptions_;
     History history_;
     QString filePath_ = QStringLiteral("CLS.dat");
-    JournalStepHook saveStepHook_;
+    JournalStepHook saveStepHook_ = [](JournalStep) {};
 };
 
 } // namespace tornavel

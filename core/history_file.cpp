@@ -1,8 +1,6 @@
 #include "core/history_file.h"
 
 #include "core/history_book.h"
-#include "core/options.h"
-#include "core/state.h"
 #include "core/tables.h"
 #include "platform/journal.h"
 #include "platform/little_endian.h"
@@ -11,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <deque>
 
 namespace tornavel {
 
@@ -128,21 +125,13 @@ History DecodeHistory(const QByteArray& bytes, const CalculatorRegistry* rows)
         return history;
     const qint64 count = qint64(ReadInt32(bytes.constData())) + 1;
     const qint64 present = (bytes.size() - 4) / HistoryRecordSize;
-    const qint64 records = std::min(count, present);
-
-    std::deque<HistoryEntry> kept;
-    for (qint64 k = 0; k < records; ++k) {
+    for (qint64 k = 0; k < std::min(count, present); ++k) {
         HistoryEntry entry = DecodeRecord(bytes.constData() + 4 + HistoryRecordSize * k);
         if (!IsUsableHistoryEntry(entry, rows))
             continue;
         ClearMeaninglessInputs(entry, ShapeOf(entry, rows));
-        kept.push_back(entry);
-        if (kept.size() > static_cast<size_t>(HistoryCapacity))
-            kept.pop_front();
+        AppendEntry(history, entry);
     }
-    for (size_t k = 0; k < kept.size(); ++k)
-        history.HistoryEntries[k] = kept[k];
-    history.LastHistoryIndex = static_cast<int>(kept.size()) - 1;
     return history;
 }
 void AppendEntry(History& history, const HistoryEntry& entry)
@@ -208,14 +197,12 @@ bool HistoryBook::Load(const QString& path)
 
 bool HistoryBook::Save(const QString& path, QString* reason)
 {
-    const auto failed = [&](const QString& text) {
-        if (reason)
-            *reason = text;
-        return false;
-    };
     // A file that could not be read at the start keeps what it holds.
-    if (history_.FileUnreadable)
-        return failed(UnreadableFileKeptReason());
+    if (history_.FileUnreadable) {
+        if (reason)
+            *reason = UnreadableFileKeptReason();
+        return false;
+    }
     // A journal beside a file that cannot be replaced would never be folded.
     if (!MayBeWritten(SaveTarget(path), reason))
         return false;
@@ -231,18 +218,17 @@ bool HistoryBook::Save(const QString& path, QString* reason)
         history_.NewEntryCount = 0;
     }
     QByteArray placed;
-    QString foldReason;
     const FoldOutcome outcome = FoldJournals(
         path, kMaxHistoryFileBytes, kHistoryLockWaitMs,
         [this](const QByteArray& file, const std::vector<QByteArray>& journals) {
             return EncodeHistory(FoldHistory(file, journals, &descriptions_));
         },
-        placed, &foldReason, saveStepHook_);
+        placed, reason, saveStepHook_);
     if (outcome == FoldOutcome::Placed)
         history_ = DecodeHistory(placed, &descriptions_);
     // Without the lock, or should the fold fail, the journal waits for the next close.
     if (outcome == FoldOutcome::Failed && own == 0)
-        return failed(foldReason);
+        return false;
     if (reason)
         reason->clear();
     return true;

@@ -26,21 +26,18 @@ QByteArray EncodeHistory(const History& history);
 
 class CalculatorRegistry;
 
-// Reads the bytes of a history file. A count below -1 gives an empty history; a
-// record cut short by the end of the file is dropped, and so is every record that
-// could not be replayed safely (see IsUsableHistoryEntry). Of more than twenty
-// usable records, the newest twenty are kept. What each calculator's entries hold is
-// read from its row in `rows`; without rows, every entry holds its inputs up to its
-// term index.
+// Reads the bytes of a history file. A count below -1 gives an empty history; a record cut
+// short by the end of the file is dropped, and so is every record that could not be
+// replayed safely (see IsUsableHistoryEntry); of the rest, the newest twenty are kept. What
+// each calculator's entries hold is read from its row in `rows`; without rows, every entry
+// holds its inputs up to its term index.
 History DecodeHistory(const QByteArray& bytes, const CalculatorRegistry* rows = nullptr);
 
-// Puts `entry` after the newest entry of `history`; when the twenty entries are there,
-// the oldest drops off.
+// Puts `entry` after the newest entry of `history`; when twenty are there, the oldest goes.
 void AppendEntry(History& history, const HistoryEntry& entry);
 
-// The history file `file` with the entries of each journal (a history file of its own that
-// a close wrote its new entries to) put after its newest, the oldest journal first; of
-// these the newest twenty are kept.
+// The history file `file` with the entries of each journal (a history file of a close's new
+// entries) appended by AppendEntry, the oldest journal first.
 History FoldHistory(const QByteArray& file, const std::vector<QByteArray>& journals,
                     const CalculatorRegistry* rows = nullptr);
 

@@ -17,19 +17,14 @@ namespace tornavel {
 
 namespace {
 
-// A fold takes at most this many journals; any more wait for the next. Each close writes
-// one, so only a folder whose closes all went without the lock for long gathers more.
+// A fold takes at most this many journals, and goes once more for those named meanwhile.
 constexpr int kMaxJournalsAFold = 256;
-
-// A fold starts again at most once for journals named while it worked: a close that
-// folds nothing of its own once is still safe, its journal waits for the next.
 constexpr int kMaxFoldRounds = 2;
 
 struct Journal {
-    QByteArray path;
+    QByteArray path, bytes;
     QString id;
-    long long seconds = 0, nanoseconds = 0;
-    QByteArray bytes;
+    long long seconds = 0, nanoseconds = 0;  // when it was written
 };
 
 QByteArray Beside(const QString& target, const QString& id, const QString& kind)
@@ -37,10 +32,21 @@ QByteArray Beside(const QString& target, const QString& id, const QString& kind)
     return QFile::encodeName(target) + ".tornavel." + id.toLatin1() + '.' + kind.toLatin1();
 }
 
-bool Exists(const QByteArray& path)
+// Whether the new file of the fold a mark of `kind` ("folded-<id>") names is still there.
+bool FoldPending(const QString& target, const QString& kind)
 {
     struct stat st {};
-    return ::lstat(path.constData(), &st) == 0;
+    return kind.startsWith(u"folded-") && ::lstat(Beside(target, kind.mid(7), QStringLiteral("tmp")), &st) == 0;
+}
+
+// Runs `act` on each file of the program's own beside `target`, by its path.
+template <typename Act> void ForOwnFiles(const QString& target, Act act)
+{
+    const QDir folder = QFileInfo(target).absoluteDir();
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (const std::optional<OwnFileName> own = ParseOwnFileName(name, QFileInfo(target).fileName()))
+            act(QFile::encodeName(folder.filePath(name)), *own);
+    }
 }
 
 // The journals beside `target`, the oldest first by when each was written (their names are
@@ -48,27 +54,17 @@ bool Exists(const QByteArray& path)
 // whose new file has not taken its place: a view of what the next fold will hold.
 std::vector<Journal> Journals(const QString& target, qint64 maxBytes, bool pending)
 {
-    const QFileInfo info(target);
-    const QDir folder = info.absoluteDir();
     std::vector<Journal> found;
-    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        const std::optional<OwnFileName> own = ParseOwnFileName(name, info.fileName());
-        if (!own || !(own->kind == u"journal"
-                      || (pending && own->kind.startsWith(u"folded-") && Exists(Beside(target, own->kind.mid(7), QStringLiteral("tmp"))))))
-            continue;
-        Journal journal{QFile::encodeName(folder.filePath(name)), own->id, 0, 0, {}};
+    ForOwnFiles(target, [&](const QByteArray& path, const OwnFileName& own) {
         struct stat st {};
-        if (::lstat(journal.path.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::getuid())
-            continue;
-        journal.seconds = st.st_mtim.tv_sec;
-        journal.nanoseconds = st.st_mtim.tv_nsec;
-        found.push_back(std::move(journal));
-    }
+        if ((own.kind == u"journal" || (pending && FoldPending(target, own.kind))) && ::lstat(path, &st) == 0
+            && S_ISREG(st.st_mode) && st.st_uid == ::getuid())
+            found.push_back({path, {}, own.id, st.st_mtim.tv_sec, st.st_mtim.tv_nsec});
+    });
     std::sort(found.begin(), found.end(), [](const Journal& a, const Journal& b) {
         return std::tie(a.seconds, a.nanoseconds, a.id) < std::tie(b.seconds, b.nanoseconds, b.id);
     });
-    if (found.size() > size_t(kMaxJournalsAFold))
-        found.resize(size_t(kMaxJournalsAFold));
+    found.resize(std::min(found.size(), size_t(kMaxJournalsAFold)));
     // One that cannot be read now (gone meanwhile) is left for the next fold.
     std::erase_if(found, [&](Journal& journal) {
         return ReadRegularFile(QFile::decodeName(journal.path), maxBytes, journal.bytes) != FileReadStatus::Read;
@@ -80,22 +76,13 @@ std::vector<Journal> Journals(const QString& target, qint64 maxBytes, bool pendi
 // never placed and is a journal again; one whose new file is gone is in the file placed.
 void Settle(const QString& target)
 {
-    const QFileInfo info(target);
-    const QDir folder = info.absoluteDir();
-    bool changed = false;
-    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        const std::optional<OwnFileName> own = ParseOwnFileName(name, info.fileName());
-        if (!own || !own->kind.startsWith(u"folded-"))
-            continue;
-        const QByteArray mark = QFile::encodeName(folder.filePath(name));
-        if (Exists(Beside(target, own->kind.mid(7), QStringLiteral("tmp"))))
-            (void)::rename(mark.constData(), Beside(target, own->id, QStringLiteral("journal")).constData());
-        else
-            (void)::unlink(mark.constData());
-        changed = true;
-    }
-    if (changed)
-        SyncFolder(target);
+    ForOwnFiles(target, [&](const QByteArray& path, const OwnFileName& own) {
+        if (FoldPending(target, own.kind))
+            (void)::rename(path, Beside(target, own.id, QStringLiteral("journal")));
+        else if (own.kind.startsWith(u"folded-"))
+            (void)::unlink(path);
+    });
+    SyncFolder(target);
 }
 
 // Marks each journal as folded into the new file `tempId`, or, with `back`, takes the marks
@@ -104,18 +91,9 @@ void Mark(const QString& target, const std::vector<Journal>& journals, const QSt
 {
     for (const Journal& journal : journals) {
         const QByteArray mark = Beside(target, journal.id, QStringLiteral("folded-") + tempId);
-        if (back)
-            (void)::rename(mark.constData(), journal.path.constData());
-        else
-            (void)::rename(journal.path.constData(), mark.constData());
+        (void)::rename(back ? mark : journal.path, back ? journal.path : mark);
     }
     SyncFolder(target);
-}
-
-void Step(const JournalStepHook& step, JournalStep at)
-{
-    if (step)
-        step(at);
 }
 
 } // namespace
@@ -136,18 +114,12 @@ FileReadStatus ReadWithJournals(const QString& path, qint64 maxBytes, QByteArray
 bool WriteJournal(const QString& path, const QByteArray& bytes, QString* reason, const JournalStepHook& step)
 {
     const QString target = SaveTarget(path);
-    if (target.isEmpty()) {
-        if (reason)
-            *reason = FailureReason(ENOENT);
-        return false;
-    }
     NewOwnFile journal;
-    if (!journal.Write(QFile::encodeName(target), "journal", bytes, -1, reason,
-                       [&] { Step(step, JournalStep::Writing); }))
+    if (!journal.Write(QFile::encodeName(target), "journal", bytes, reason, [&] { step(JournalStep::Writing); }))
         return false;
     journal.Keep();
     SyncFolder(target);
-    Step(step, JournalStep::Written);
+    step(JournalStep::Written);
     return true;
 }
 
@@ -165,7 +137,7 @@ FoldOutcome FoldJournals(const QString& path, qint64 maxBytes, int waitMilliseco
     const FolderLock lock(target, waitMilliseconds);
     if (!lock.Held())
         return FoldOutcome::NotLocked;
-    Step(step, JournalStep::Locked);
+    step(JournalStep::Locked);
     for (int round = 0; round < kMaxFoldRounds; ++round) {
         Settle(target);
         if (round == 0)
@@ -187,26 +159,24 @@ FoldOutcome FoldJournals(const QString& path, qint64 maxBytes, int waitMilliseco
             placed = file;
             break;
         }
-        struct stat old {};
         const QByteArray native = QFile::encodeName(target);
         NewOwnFile temp;
-        if (!temp.Write(native, "tmp", folded, ::stat(native.constData(), &old) == 0 ? int(old.st_mode) : -1, reason))
+        if (!temp.Write(native, "tmp", folded, reason))
             return FoldOutcome::Failed;
         const QString tempId = QString::fromLatin1(temp.Id());
         Mark(target, journals, tempId, false);
-        Step(step, JournalStep::Marked);
+        step(JournalStep::Marked);
         // A lock file taken over from a holder stalled past a minute is no longer this one's.
         if (!lock.StillHeld() || ::rename(temp.Name().constData(), native.constData()) != 0) {
-            const int error = errno;
+            const QString why = FailureReason(errno, QStringLiteral("le fichier ne peut pas être remplacé"));
             Mark(target, journals, tempId, true);
-            return fail(lock.StillHeld() ? FailureReason(error, QStringLiteral("le fichier ne peut pas être remplacé"))
-                                         : QStringLiteral("un autre programme a repris le verrou"));
+            return fail(why);
         }
         temp.Keep();
         SyncFolder(target);
-        Step(step, JournalStep::Placed);
+        step(JournalStep::Placed);
         for (const Journal& journal : journals) {
-            Step(step, JournalStep::Removing);
+            step(JournalStep::Removing);
             (void)::unlink(Beside(target, journal.id, QStringLiteral("folded-") + tempId).constData());
         }
         SyncFolder(target);

@@ -2,16 +2,11 @@
 
 // A file that several programs add to as they end (the history): each first makes what it
 // adds durable in a journal of its own beside the file; whoever holds the lock (FolderLock)
-// folds every journal into the file, places the result by the plain atomic replace, and
-// only then removes the journals it folded. A program may die at any instruction: once its
-// journal is named, nothing of it is lost, and no journal goes before a file that holds it
-// is in place and synced. Links are followed: everything happens beside the file a link
-// leads to.
+// folds every journal into the file, places the result atomically, and only then removes
+// the journals folded. Once a journal is named nothing of it is lost, wherever a program
+// dies. Everything happens beside the file a link at the path leads to.
 
 #include "platform/save_file.h"
-
-#include <QByteArray>
-#include <QString>
 
 #include <functional>
 #include <vector>
@@ -29,19 +24,18 @@ enum class JournalStep {
 };
 using JournalStepHook = std::function<void(JournalStep)>;
 
-// What a fold makes of the file (empty when there is none) and the journals, the oldest
-// first.
+// What a fold makes of the file (empty when there is none) and the journals, oldest first.
 using JournalFold = std::function<QByteArray(const QByteArray& file, const std::vector<QByteArray>& journals)>;
 
-// Reads the file at `path` (at most `maxBytes`) and the journals beside it that a fold would
-// take, in the order it would take them, and changes nothing.
+// Reads the file at `path` (at most `maxBytes`) and the journals a fold would take, in its
+// order, and changes nothing.
 FileReadStatus ReadWithJournals(const QString& path, qint64 maxBytes, QByteArray& file,
                                 std::vector<QByteArray>& journals);
 
 // Makes `bytes` durable as a new journal beside the file at `path`, synced with its folder.
-// False, with the reason, when it could not be written; nothing is left then.
+// False, with the reason; nothing is left then.
 bool WriteJournal(const QString& path, const QByteArray& bytes, QString* reason,
-                  const JournalStepHook& step = {});
+                  const JournalStepHook& step = [](JournalStep) {});
 
 enum class FoldOutcome {
     Placed,    // every journal found is in the file placed (`placed` holds its bytes)
@@ -52,11 +46,10 @@ enum class FoldOutcome {
 // Takes the lock, waiting `waitMilliseconds` at most, then folds every journal beside the
 // file at `path` into it by `fold`, places the result, and removes the journals folded;
 // journals named meanwhile are folded once more. Before the file is placed, each journal it
-// holds is marked with the new file's name, so that a fold cut short at any step is
-// settled by the next without guessing: a mark whose new file is still there never took
-// its place and is a journal again; one whose new file is gone is in the file. The file
-// is replaced only when a journal adds to it or it differs from what `fold` makes of it.
+// holds is marked with the new file's name, so that the next fold settles one cut short
+// without guessing: a mark whose new file is still there is a journal again; one whose new
+// file is gone is in the file. Nothing is replaced that the fold leaves as it is.
 FoldOutcome FoldJournals(const QString& path, qint64 maxBytes, int waitMilliseconds, const JournalFold& fold,
-                         QByteArray& placed, QString* reason, const JournalStepHook& step = {});
+                         QByteArray& placed, QString* reason, const JournalStepHook& step = [](JournalStep) {});
 
 } // namespace tornavel

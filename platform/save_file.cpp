@@ -6,8 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
-#include <algorithm>
 #include <cerrno>
 #include <ctime>
 #include <utility>
@@ -29,13 +29,6 @@ bool Fail(QString* reason, const QString& text)
     if (reason)
         *reason = text;
     return false;
-}
-
-bool IsId(QStringView text)
-{
-    return text.size() == kIdLength && std::all_of(text.begin(), text.end(), [](QChar c) {
-               return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9');
-           });
 }
 
 // True when nothing is at `path`, or a regular file, or a link to one.
@@ -65,27 +58,6 @@ void LockAWhile(int fd)
         PauseMilliseconds(10);
 }
 
-// Reads at most `maxBytes` bytes (all when negative) from `fd` after `bytes`; false on a
-// read error.
-bool ReadAll(int fd, qint64 maxBytes, QByteArray& bytes)
-{
-    char buffer[65536];
-    while (maxBytes < 0 || bytes.size() < maxBytes) {
-        qint64 wanted = qint64(sizeof buffer);
-        if (maxBytes >= 0)
-            wanted = std::min(wanted, maxBytes - bytes.size());
-        const ssize_t got = ::read(fd, buffer, size_t(wanted));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return false;
-        if (got == 0)
-            break;
-        bytes.append(buffer, got);
-    }
-    return true;
-}
-
 bool WriteAll(int fd, const QByteArray& bytes, int& error)
 {
     for (qsizetype done = 0; done < bytes.size();) {
@@ -106,6 +78,14 @@ bool WriteAll(int fd, const QByteArray& bytes, int& error)
     return true;
 }
 
+// True when the file `name` leads to is still the one open as `fd`.
+bool NameLeadsTo(const QByteArray& name, int fd)
+{
+    struct stat named {}, open {};
+    return ::lstat(name.constData(), &named) == 0 && ::fstat(fd, &open) == 0 && named.st_dev == open.st_dev
+        && named.st_ino == open.st_ino;
+}
+
 } // namespace
 
 QString FailureReason(int error, const QString& otherwise)
@@ -113,32 +93,24 @@ QString FailureReason(int error, const QString& otherwise)
     switch (error) {
     case ENOSPC: return QStringLiteral("le disque est plein");
     case EDQUOT: return QStringLiteral("le quota de disque est atteint");
-    case EACCES:
-    case EPERM: return QStringLiteral("accès refusé");
+    case EACCES: case EPERM: return QStringLiteral("accès refusé");
     case EROFS: return QStringLiteral("le disque est en lecture seule");
-    case ENOENT:
-    case ENOTDIR: return QStringLiteral("le dossier n'existe pas");
+    case ENOENT: case ENOTDIR: return QStringLiteral("le dossier n'existe pas");
     case EIO: return QStringLiteral("erreur d'entrée-sortie du disque");
     case EISDIR: return QStringLiteral("ce n'est pas un fichier ordinaire");
-    case EMFILE:
-    case ENFILE:
-    case ENOMEM: return QStringLiteral("le système manque de ressources");
+    case EMFILE: case ENFILE: case ENOMEM: return QStringLiteral("le système manque de ressources");
     default: return otherwise.isEmpty() ? QStringLiteral("erreur d'écriture") : otherwise;
     }
 }
 
 std::optional<OwnFileName> ParseOwnFileName(const QString& name, const QString& base)
 {
-    const QString head = base + QLatin1String(kOwnMark);
-    if (!name.startsWith(head) || name.size() < head.size() + kIdLength + 2 || name[head.size() + kIdLength] != u'.')
+    static const QRegularExpression pattern(
+        QStringLiteral("^\\.tornavel\\.([A-Za-z0-9]{6})\\.(tmp|journal|folded-[A-Za-z0-9]{6})$"));
+    const QRegularExpressionMatch match = pattern.match(QStringView(name).mid(base.size()));
+    if (!name.startsWith(base) || !match.hasMatch())
         return std::nullopt;
-    const QStringView id = QStringView(name).mid(head.size(), kIdLength);
-    const QStringView kind = QStringView(name).mid(head.size() + kIdLength + 1);
-    const bool known = kind == u"tmp" || kind == u"journal"
-                       || (kind.startsWith(u"folded-") && IsId(kind.mid(7)));
-    if (!IsId(id) || !known)
-        return std::nullopt;
-    return OwnFileName{id.toString(), kind.toString()};
+    return OwnFileName{match.captured(1), match.captured(2)};
 }
 
 QByteArray NewOwnFileId()
@@ -165,27 +137,34 @@ void NewOwnFile::Keep()
         ::close(std::exchange(fd_, -1));
 }
 
-bool NewOwnFile::Write(const QByteArray& target, const char* kind, const QByteArray& bytes, int mode,
-                       QString* reason, const std::function<void()>& writing)
+bool NewOwnFile::Write(const QByteArray& target, const char* kind, const QByteArray& bytes, QString* reason,
+                       const std::function<void()>& writing)
 {
+    // Names it under new ids, by `make`, until one is free.
+    const auto named = [&](const char* as, const auto& make) {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            id_ = NewOwnFileId();
+            name_ = target + kOwnMark + id_ + '.' + as;
+            if (make())
+                return true;
+            if (errno != EEXIST)
+                break;
+        }
+        name_.clear();
+        return false;
+    };
+    if (target.isEmpty())  // a dangling link's
+        return Fail(reason, FailureReason(ENOENT));
     const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(target)).absolutePath());
-    const auto nameAs = [&](const char* as) { return target + kOwnMark + id_ + '.' + as; };
-    int error = 0;
     // First without a name, then, where the file system cannot (no O_TMPFILE, no /proc),
     // made as a temporary, locked at once, and given its own name once written.
     for (const bool unnamed : {true, false}) {
-        name_.clear();
         fd_ = unnamed ? ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666) : -1;
-        for (int attempt = 0; !unnamed && fd_ < 0 && attempt < 100; ++attempt) {
-            id_ = NewOwnFileId();
-            name_ = nameAs("tmp");
-            fd_ = ::open(name_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
-            if (fd_ < 0 && errno != EEXIST)
-                break;
-        }
         if (fd_ < 0 && unnamed)
             continue;
-        if (fd_ < 0) {
+        if (!unnamed && !named("tmp", [&] {
+                return (fd_ = ::open(name_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666)) >= 0;
+            })) {
             // Creating a file in a deleted folder is refused with a misleading "not permitted".
             return Fail(reason, FailureReason(FolderIsGone(QFile::decodeName(target)) ? ENOENT : errno,
                                               QStringLiteral("le fichier ne peut pas être créé")));
@@ -193,28 +172,26 @@ bool NewOwnFile::Write(const QByteArray& target, const char* kind, const QByteAr
         LockAWhile(fd_);
         if (writing)
             writing();
-        if (mode >= 0)
-            (void)::fchmod(fd_, mode_t(mode) & 07777);
+        // It keeps the mode of the file it is beside.
+        struct stat old {};
+        if (::stat(target.constData(), &old) == 0)
+            (void)::fchmod(fd_, old.st_mode & 07777);
+        int error = 0;
         if (!WriteAll(fd_, bytes, error))
             return Fail(reason, FailureReason(error));
         if (!unnamed) {
+            const QByteArray own = target + kOwnMark + id_ + '.' + kind;
             struct stat st {};
-            const QByteArray own = nameAs(kind);
             if (own != name_ && (::lstat(own.constData(), &st) == 0 || ::rename(name_.constData(), own.constData()) != 0))
-                return Fail(reason, FailureReason(errno, QStringLiteral("le fichier ne peut pas être créé")));
+                return Fail(reason, QStringLiteral("le fichier ne peut pas être créé"));
             name_ = own;
             return true;
         }
         const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd_);
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            id_ = NewOwnFileId();
-            name_ = nameAs(kind);
-            if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name_.constData(), AT_SYMLINK_FOLLOW) == 0)
-                return true;
-            if (errno != EEXIST)
-                break;
-        }
-        name_.clear();
+        if (named(kind, [&] {
+                return ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name_.constData(), AT_SYMLINK_FOLLOW) == 0;
+            }))
+            return true;
         ::close(std::exchange(fd_, -1));
     }
     return Fail(reason, FailureReason(EIO));
@@ -228,13 +205,6 @@ void SyncFolder(const QString& path)
         (void)::fsync(fd);
         ::close(fd);
     }
-}
-
-bool NameLeadsTo(const QByteArray& name, int fd)
-{
-    struct stat named {}, open {};
-    return ::lstat(name.constData(), &named) == 0 && ::fstat(fd, &open) == 0 && named.st_dev == open.st_dev
-        && named.st_ino == open.st_ino;
 }
 
 bool UnchangedForAMinute(long long changedSeconds)
@@ -285,10 +255,12 @@ FileReadStatus ReadRegularFile(const QString& path, qint64 maxBytes, QByteArray&
     const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
         return FileReadStatus::Unreadable;
-    const FileReadStatus status = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ReadAll(fd, maxBytes, bytes)
-        ? FileReadStatus::Read
-        : FileReadStatus::Unreadable;
-    if (status != FileReadStatus::Read)
+    QFile in;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && in.open(fd, QIODevice::ReadOnly, QFileDevice::DontCloseHandle))
+        bytes = maxBytes < 0 ? in.readAll() : in.read(maxBytes);
+    const bool read = in.isOpen() && in.error() == QFileDevice::NoError;
+    const FileReadStatus status = read ? FileReadStatus::Read : FileReadStatus::Unreadable;
+    if (!read)
         bytes.clear();
     ::close(fd);
     return status;
@@ -311,10 +283,8 @@ bool SaveFileAtomically(const QString& path, const QByteArray& bytes, QString* r
         return Fail(reason, FailureReason(EISDIR));
     const QString target = SaveTarget(path);
     const QByteArray native = QFile::encodeName(target);
-    // The new file keeps the mode of the one it replaces.
-    struct stat old {};
     NewOwnFile file;
-    if (!file.Write(native, "tmp", bytes, ::stat(native.constData(), &old) == 0 ? int(old.st_mode) : -1, reason))
+    if (!file.Write(native, "tmp", bytes, reason))
         return false;
     if (::rename(file.Name().constData(), native.constData()) != 0)
         return Fail(reason, FailureReason(errno, QStringLiteral("le fichier ne peut pas être remplacé")));
