@@ -180,8 +180,8 @@ void TFTornavel::BuildPanel(int n)
         Quiet(w.list);
         connect(w.list, &QComboBox::activated, this,
                 [this, n](int row) { Dispatch([this, n, row] { engine_.ListBoxClick(n, row); }, Needs::Calculator); });
-        // The closed list is narrower than its longest rows: its hint shows the chosen
-        // row whole (and no hint when none is chosen).
+        // A row longer than the closed list can grow to (see FitList) shows whole in its
+        // hint, the chosen row's (no hint when none is chosen).
         connect(w.list, &QComboBox::currentTextChanged, w.list, &QWidget::setToolTip);
     }
 

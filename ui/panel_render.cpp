@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include <algorithm>
 
@@ -48,10 +49,48 @@ void FitPrompt(PanelWidgets& w)
     // from one prompt to the next.
     w.fieldShift = shift;
     w.prompt->resize(needed, w.prompt->height());
-    const QRect field = FieldRectangle().adjusted(shift, 0, 0, 0);
-    w.result->setGeometry(field);
-    if (w.list)
-        w.list->resize(field.width(), w.list->height());
+    w.result->setGeometry(FieldRectangle().adjusted(shift, 0, 0, 0));
+}
+
+// The width the closed list needs to draw its longest row whole: the row, the room that
+// the style keeps around the text (frame, arrow), and the pixel the label is drawn in
+// from each side of that room.
+int ListWidthForRows(const QComboBox* list)
+{
+    const QFontMetrics metrics = list->fontMetrics();
+    int widest = 0;
+    for (int row = 0; row < list->count(); ++row)
+        widest = std::max(widest, metrics.horizontalAdvance(list->itemText(row)));
+    QStyleOptionComboBox o;
+    o.initFrom(list);
+    const QRect text = list->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, list);
+    return list->width() - text.width() + widest + 2;
+}
+
+// Places the list in the result field's place. A list whose longest row needs more room
+// grows to the left over what the prompt leaves free of its text, the prompt's box ending
+// before it, then to the right up to the formula's right edge, where the keys end too:
+// within the panel, so that every row it can hold shows whole once chosen, not cut.
+void FitList(PanelWidgets& w, const PanelState& s)
+{
+    QRect box(Scaled(s.listLeft) + w.fieldShift, Scaled(s.listTop), FieldRectangle().width() - w.fieldShift,
+              FieldRectangle().height());
+    // Measured while on screen only: the rows of the panels out of sight are not walked
+    // at each event, and the font is the one the rows are drawn in.
+    const int needed = s.visible && s.listVisible ? ListWidthForRows(w.list) : 0;
+    // The room between a prompt and the field beside it.
+    const int gap = Scaled(kFieldLeft) - PromptRectangle().right() - 1;
+    if (needed > box.width()) {
+        const int leftmost = w.prompt ? w.prompt->x() + w.prompt->sizeHint().width() + gap : box.left();
+        const int right = box.right();
+        box.setLeft(std::clamp(right + 1 - needed, std::min(leftmost, box.left()), box.left()));
+        box.setRight(std::max(right, std::min(w.formula->geometry().right(), box.left() + needed - 1)));
+    }
+    w.list->setGeometry(box);
+    if (w.prompt) {
+        const QWidget* field = s.listVisible ? static_cast<QWidget*>(w.list) : w.result;
+        w.prompt->resize(field->x() - gap - w.prompt->x(), w.prompt->height());
+    }
 }
 
 // The prompt labels a field (its buddy), so Qt would take an "&" in it for the mark of a
@@ -100,7 +139,7 @@ void RenderPanelState(PanelWidgets& w, const PanelState& s)
         }
         if (w.list->currentIndex() != s.listIndex)
             w.list->setCurrentIndex(s.listIndex);
-        w.list->move(Scaled(s.listLeft) + w.fieldShift, Scaled(s.listTop));
+        FitList(w, s);
         w.list->setVisible(s.listVisible);
     }
     if (w.prompt) {

@@ -154,6 +154,45 @@ TEST_P(DesktopFont, MainWindowShowsEveryPromptKeyAndNameWhole)
     ExpectLayout("stock_main_window.txt");
 }
 
+// Each row of each drop-down list, once chosen with the keys, shows whole in the closed
+// list, which stays within its panel: every list input of every calculator in turn, each
+// going on with its last row.
+TEST_P(DesktopFont, DropDownListsShowEveryChosenRowWhole)
+{
+    Start();
+    QStringList cut;
+    int rows = 0;
+    for (int n = 0; n < CalculatorCount; ++n) {
+        Open(n);
+        const auto* list = window->findChild<QComboBox*>(QStringLiteral("ListBox%1").arg(n));
+        for (int step = 0; list && step < 7; ++step) {
+            if (!list->isVisible()) {
+                QTest::keyClicks(Keyboard(), QStringLiteral("2&"));
+                continue;
+            }
+            QTest::keyClick(Keyboard(), Qt::Key_Home);
+            for (int row = 0; row < list->count(); ++row, ++rows) {
+                if (row > 0)
+                    QTest::keyClick(Keyboard(), Qt::Key_Down);
+                QStyleOptionComboBox o;
+                o.initFrom(list);
+                o.currentText = list->currentText();
+                const QRect room = list->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, list);
+                const int need = list->fontMetrics().horizontalAdvance(o.currentText);
+                if (list->currentIndex() != row || need > room.width())
+                    cut << QStringLiteral("%1 row %2 \"%3\" needs %4 in %5")
+                               .arg(WidgetPath(list)).arg(row).arg(o.currentText).arg(need).arg(room.width());
+                faults << LayoutFaults(window.get());
+            }
+            QTest::keyClicks(Keyboard(), QStringLiteral("&"));
+        }
+    }
+    EXPECT_GT(rows, 0);
+    cut.removeDuplicates();
+    faults.removeDuplicates();
+    EXPECT_EQ((cut + faults).join(u'\n').toStdString(), "");
+}
+
 // The windows of the menus, the message window and the page windows.
 TEST_P(DesktopFont, SecondaryWindowsShowTheirTextsWhole)
 {

@@ -19,8 +19,8 @@ struct WholeTexts : tornavel::testing::WindowFixture<> {
 };
 
 // The open list has room for its longest row, also in a style that opens it as a plain
-// list no wider than the closed one; the closed list hints its chosen row, and nothing
-// while none is chosen.
+// list no wider than the closed one, however narrow that is; the closed list hints its
+// chosen row, and nothing while none is chosen.
 TEST_F(WholeTexts, DropDownListsShowTheirRowsWhole)
 {
     QStyle* plainList = QStyleFactory::create(QStringLiteral("Windows"));
@@ -44,7 +44,8 @@ TEST_F(WholeTexts, DropDownListsShowTheirRowsWhole)
             if (drawn > widest)
                 widest = drawn, longest = row;
         }
-        EXPECT_GT(widest, list->width());
+        // A closed list narrower than its rows, as one whose rows its panel cannot hold.
+        list->resize(widest / 2, list->height());
         list->showPopup();
         EXPECT_GE(view->viewport()->width(), widest);
         list->hidePopup();
