@@ -65,6 +65,7 @@ TEST_F(StandardCalculator, EvaluatesProductsAndQuotientsBeforeSumsAndDifferences
     EXPECT_EQ(ResultOf("2-5+1="), "-2");
     EXPECT_EQ(ResultOf("8-6/3*2+1="), "5");
     EXPECT_EQ(ResultOf("2,5*4="), "10");
+    EXPECT_EQ(ResultOf("4+3,5*2*2,5="), "21,5");
     EXPECT_EQ(ResultOf("7="), "7");
 }
 
