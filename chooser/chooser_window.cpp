@@ -67,6 +67,10 @@ TFSelComTornavel::TFSelComTornavel(const StringTable& strings, const QString& se
 
     nonRedim_->setChecked(true);
     TabStopOnCheckedOption({redim_, nonRedim_});
+    // The keyboard starts on the checked option, as in Tornavel's windows: an arrow
+    // checks the other one at once and Return writes it. The text before it in the
+    // order of Tab would otherwise take the focus, where the arrows do nothing.
+    nonRedim_->setFocus();
 
     FitTexts();
 
