@@ -5,14 +5,12 @@
 #include "ui/layout_scale.h"
 #include "ui/option_groups.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QStyle>
 #include <QTextDocument>
 #include <QtMath>
@@ -75,12 +73,7 @@ TFSelComTornavel::TFSelComTornavel(const StringTable& strings, const QString& se
     FitTexts();
 
     // Centred on the screen's free area with the frame that the desktop will draw.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        const QSize outer = size().grownBy(FrameMargins(this));
-        MoveOnScreen(this, QPoint(area.left() + CentredOrigin(area.width(), outer.width()),
-                                  area.top() + CentredOrigin(area.height(), outer.height())));
-    }
+    CentreOnScreen(this);
 }
 
 void TFSelComTornavel::FitTexts()
