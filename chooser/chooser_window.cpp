@@ -5,7 +5,6 @@
 #include "ui/layout_scale.h"
 #include "ui/option_groups.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -62,6 +61,8 @@ TFSelComTornavel::TFSelComTornavel(const StringTable& strings, const QString& se
     btnOk_->setGeometry(Scaled(175, 246, 106, 25));
     btnOk_->setDefault(true);
     connect(btnOk_, &QPushButton::clicked, this, &TFSelComTornavel::BtnOkClick);
+    // The window is no dialog, which would press its default button by itself.
+    ReturnPresses(btnOk_);
 
     nonRedim_->setChecked(true);
     TabStopOnCheckedOption({redim_, nonRedim_});
@@ -101,17 +102,6 @@ void TFSelComTornavel::FitTexts()
     // Laid out at its final width: a text first wrapped in the narrower memo would
     // keep a scroll bar that is no longer needed.
     memo_->setPlainText(unwrapped.toPlainText());
-}
-
-void TFSelComTornavel::keyPressEvent(QKeyEvent* event)
-{
-    // Return and Enter press the default button from wherever the focus is: the window
-    // is no dialog, which would do it by itself.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && btnOk_->isEnabled()) {
-        btnOk_->click();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void TFSelComTornavel::BtnOkClick()
