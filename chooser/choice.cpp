@@ -61,9 +61,4 @@ bool WriteWindowBehaviour(const QString& settingsPath, const QString& choice)
                         choice);
 }
 
-int CentredOrigin(int screenSize, int windowSize)
-{
-    return screenSize / 2 - windowSize / 2;
-}
-
 } // namespace tornavel::verolan

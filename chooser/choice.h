@@ -39,8 +39,4 @@ QString WriteFailureText(const QString& settingsPath);
 // left whole, when it cannot be written.
 bool WriteWindowBehaviour(const QString& settingsPath, const QString& choice);
 
-// Where a window of the given size starts so that it sits in the middle of a screen
-// of the given size, along one axis: each halving truncated toward zero.
-int CentredOrigin(int screenSize, int windowSize);
-
 } // namespace tornavel::verolan

@@ -5,14 +5,11 @@
 #include "ui/layout_scale.h"
 #include "ui/option_groups.h"
 
-#include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QStyle>
 #include <QTextDocument>
 #include <QtMath>
@@ -64,19 +61,20 @@ TFSelComTornavel::TFSelComTornavel(const StringTable& strings, const QString& se
     btnOk_->setGeometry(Scaled(175, 246, 106, 25));
     btnOk_->setDefault(true);
     connect(btnOk_, &QPushButton::clicked, this, &TFSelComTornavel::BtnOkClick);
+    // The window is no dialog, which would press its default button by itself.
+    ReturnPresses(btnOk_);
 
     nonRedim_->setChecked(true);
     TabStopOnCheckedOption({redim_, nonRedim_});
+    // The keyboard starts on the checked option, as in Tornavel's windows: an arrow
+    // checks the other one at once and Return writes it. The text before it in the
+    // order of Tab would otherwise take the focus, where the arrows do nothing.
+    nonRedim_->setFocus();
 
     FitTexts();
 
     // Centred on the screen's free area with the frame that the desktop will draw.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        const QSize outer = size().grownBy(FrameMargins(this));
-        MoveOnScreen(this, QPoint(area.left() + CentredOrigin(area.width(), outer.width()),
-                                  area.top() + CentredOrigin(area.height(), outer.height())));
-    }
+    CentreOnScreen(this);
 }
 
 void TFSelComTornavel::FitTexts()
@@ -104,17 +102,6 @@ void TFSelComTornavel::FitTexts()
     // Laid out at its final width: a text first wrapped in the narrower memo would
     // keep a scroll bar that is no longer needed.
     memo_->setPlainText(unwrapped.toPlainText());
-}
-
-void TFSelComTornavel::keyPressEvent(QKeyEvent* event)
-{
-    // Return and Enter press the default button from wherever the focus is: the window
-    // is no dialog, which would do it by itself.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && btnOk_->isEnabled()) {
-        btnOk_->click();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 void TFSelComTornavel::BtnOkClick()

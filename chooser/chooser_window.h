@@ -3,7 +3,6 @@
 #include <QString>
 #include <QWidget>
 
-class QKeyEvent;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -32,9 +31,6 @@ public:
     QRadioButton* RdbtnRedim() const { return redim_; }
     QRadioButton* RdbtnNonRedim() const { return nonRedim_; }
     QPushButton* BtnOk() const { return btnOk_; }
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void FitTexts();

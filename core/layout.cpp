@@ -2,11 +2,6 @@
 
 namespace tornavel {
 
-WindowPosition CentredOnScreen(int screenWidth, int screenHeight, int windowWidth, int windowHeight)
-{
-    return {(screenWidth - windowWidth) / 2, (screenHeight - windowHeight) / 2};
-}
-
 MessageFormGeometry MessageFormLayout(int mainLeft, int mainTop, int mainWidth, int lines)
 {
     MessageFormGeometry g;

@@ -8,15 +8,6 @@ namespace tornavel {
 inline constexpr int MainClientWidth = 296;
 inline constexpr int MainClientHeight = 400;
 
-struct WindowPosition {
-    int left = 0;
-    int top = 0;
-};
-
-// A window of the given outer size centred on the screen (integer halves, rounding
-// toward zero).
-WindowPosition CentredOnScreen(int screenWidth, int screenHeight, int windowWidth, int windowHeight);
-
 // Place and size of the message window for a text of `lines` lines: 100 pixels below
 // the main window's top, centred on it horizontally, 63 pixels high with the button
 // at 26, both 12 pixels lower per further line.

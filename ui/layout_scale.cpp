@@ -42,11 +42,23 @@ bool Framed(const QWidget* window)
            && !(flags & (Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint));
 }
 
+// The frame that the desktop drew around a window shown, title bar included; none while
+// it has drawn none. A window is framed a moment after it is shown, and until then Qt
+// gives its frame as none, or as a thin border without a title bar (the offscreen
+// platform's, always): a frame that has no title bar above it is not the desktop's.
 QMargins DrawnFrame(const QWidget* window)
 {
+    if (!window->isVisible())
+        return {};
     const QRect frame = window->frameGeometry(), client = window->geometry();
-    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-            frame.bottom() - client.bottom()};
+    const QMargins drawn(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                         frame.bottom() - client.bottom());
+    return drawn.top() > drawn.bottom() ? drawn : QMargins();
+}
+
+const QScreen* ScreenOf(const QWidget* mainWindow)
+{
+    return mainWindow ? mainWindow->screen() : QGuiApplication::primaryScreen();
 }
 
 } // namespace
@@ -88,43 +100,65 @@ QPoint FramePosition(const QRect& area, QSize client, const QMargins& frame, QPo
     return {left, top};
 }
 
+QPoint CentredFramePosition(const QRect& area, QSize client, const QMargins& frame)
+{
+    const QSize room = area.size() - client.grownBy(frame);
+    return FramePosition(area, client, frame, area.topLeft() + QPoint(room.width() / 2, room.height() / 2));
+}
+
+QMargins EstimatedFrame(int border, int styleTitleBar, int titleLine)
+{
+    const int bar = std::max(styleTitleBar, titleLine + 2 * border);
+    return {border, bar + border, border, border};
+}
+
 QMargins FrameMargins(const QWidget* window, const QWidget* mainWindow)
 {
     if (!Framed(window))
         return {};
-    if (window->isVisible())
-        return DrawnFrame(window);
-    // A window not shown yet has no frame: the desktop gives it one like those it drew.
-    if (mainWindow && mainWindow->isVisible() && Framed(mainWindow))
-        return DrawnFrame(mainWindow);
-    for (const QWidget* shown : QApplication::topLevelWidgets()) {
-        if (shown != window && shown->isVisible() && Framed(shown))
-            return DrawnFrame(shown);
+    // A window not framed yet gets a frame like those the desktop drew, its own first.
+    if (const QMargins own = DrawnFrame(window); !own.isNull())
+        return own;
+    if (mainWindow && Framed(mainWindow)) {
+        if (const QMargins main = DrawnFrame(mainWindow); !main.isNull())
+            return main;
     }
-    // None drawn yet (the first window): a border on each side and a title bar above, at
-    // least as high as a line of the desktop's font, which desktops draw titles in, with
-    // the border's width above and below it. Too large an estimate only keeps the window
-    // a little further from the screen's edges.
+    for (const QWidget* shown : QApplication::topLevelWidgets()) {
+        if (shown != window && Framed(shown)) {
+            if (const QMargins drawn = DrawnFrame(shown); !drawn.isNull())
+                return drawn;
+        }
+    }
+    // None drawn yet (the first window): the desktop draws its titles in a font like the
+    // window's. Too large an estimate only keeps the window a little further from the
+    // screen's edges.
     const QStyle* style = window->style();
     QStyleOptionTitleBar title;
     title.initFrom(window);
     title.titleBarFlags = window->windowFlags();
-    const int border = style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, window);
-    const int bar = std::max(style->pixelMetric(QStyle::PM_TitleBarHeight, &title, window),
-                             window->fontMetrics().height() + 2 * border);
-    return {border, bar + border, border, border};
+    return EstimatedFrame(style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, window),
+                          style->pixelMetric(QStyle::PM_TitleBarHeight, &title, window),
+                          window->fontMetrics().height());
 }
 
 void MoveOnScreen(QWidget* window, QPoint at, const QWidget* mainWindow)
 {
     const QScreen* screen = QGuiApplication::screenAt(at);
     if (!screen)
-        screen = mainWindow ? mainWindow->screen() : QGuiApplication::primaryScreen();
+        screen = ScreenOf(mainWindow);
     if (!screen) {
         window->move(at);
         return;
     }
     window->move(FramePosition(screen->availableGeometry(), window->size(), FrameMargins(window, mainWindow), at));
+}
+
+void CentreOnScreen(QWidget* window, const QWidget* mainWindow)
+{
+    if (const QScreen* screen = ScreenOf(mainWindow)) {
+        window->move(
+            CentredFramePosition(screen->availableGeometry(), window->size(), FrameMargins(window, mainWindow)));
+    }
 }
 
 } // namespace tornavel

@@ -37,14 +37,29 @@ QRect Scaled(int left, int top, int width, int height);
 // `area`. A frame larger than the area keeps its top left corner on it.
 QPoint FramePosition(const QRect& area, QSize client, const QMargins& frame, QPoint at);
 
-// The frame that the desktop draws around `window`: what it drew once the window is shown;
-// before, that of `mainWindow` or of another window already shown, else an estimate from
-// the style's title bar and frame. None for a window without a frame.
+// Where a window goes (the top left corner of its frame) to lie in the middle of `area`
+// with its frame: the room left halved on each side (toward the top left when it is
+// odd), and the area's top left corner for a frame larger than the area.
+QPoint CentredFramePosition(const QRect& area, QSize client, const QMargins& frame);
+
+// The frame that a desktop is likely to draw around a window before it drew any: a
+// border of `border` on each side and above it a title bar as high as the style draws
+// one (`styleTitleBar`) or, when higher, as a line of the title's font (`titleLine`)
+// with the border's width above and below it, so that it grows with the font.
+QMargins EstimatedFrame(int border, int styleTitleBar, int titleLine);
+
+// The frame that the desktop draws around `window`, its title bar included: what it drew
+// once the window is shown and framed; before, that of `mainWindow` or of another window
+// already framed, else EstimatedFrame() from the style and the window's font. None for
+// a window without a frame.
 QMargins FrameMargins(const QWidget* window, const QWidget* mainWindow = nullptr);
 
 // Moves `window`'s frame to `at`, or as near as keeps it whole within the available area
-// of the screen there (that of `mainWindow` when `at` lies on none). A window centred on
-// the screen is centred with its frame: its size grown by FrameMargins().
+// of the screen there (that of `mainWindow` when `at` lies on none).
 void MoveOnScreen(QWidget* window, QPoint at, const QWidget* mainWindow = nullptr);
+
+// Moves `window` to the middle of the available area of `mainWindow`'s screen, or of the
+// primary screen without one, with the frame that FrameMargins() gives it.
+void CentreOnScreen(QWidget* window, const QWidget* mainWindow = nullptr);
 
 } // namespace tornavel

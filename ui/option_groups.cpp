@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QPointer>
+#include <QShortcut>
 
 #include <algorithm>
 
@@ -33,6 +34,18 @@ void TabStopOnCheckedOption(const QList<QAbstractButton*>& group)
         QObject::connect(button, &QAbstractButton::toggled, button, [buttons] { PlaceTabStop(buttons); });
     }
     PlaceTabStop(buttons);
+}
+
+void ReturnPresses(QAbstractButton* button)
+{
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), button->window());
+        shortcut->setAutoRepeat(false);
+        QObject::connect(shortcut, &QShortcut::activated, button, [button] {
+            if (button->isEnabled())
+                button->click();
+        });
+    }
 }
 
 } // namespace tornavel

@@ -17,7 +17,6 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QThread>
 #include <QTimer>
@@ -111,12 +110,7 @@ TFTornavel::TFTornavel(Engine& engine, const QString& settingsPath, const QStrin
     setTabOrder(lastKeypadKey_, offered_);
 
     // Centred on the screen's free area with the frame that the desktop will draw.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        const QSize outer = size().grownBy(FrameMargins(this));
-        const WindowPosition at = CentredOnScreen(area.width(), area.height(), outer.width(), outer.height());
-        MoveOnScreen(this, QPoint(area.left() + at.left, area.top() + at.top));
-    }
+    CentreOnScreen(this);
 
     Render();
     // Keys typed anywhere in this window reach the engine first.

@@ -22,7 +22,6 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QMessageBox>
-#include <QScreen>
 #include <QTimer>
 #include <QUrl>
 
@@ -152,13 +151,7 @@ void WidgetUiServices::ShowUpdatePageWindow(const QString& address)
 {
     // Created for this showing only, without owner, in the middle of the screen.
     TFMiseAjour window(strings_, Network(), [this](const QString& page) { OpenUrl(page); }, address);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        const QSize outer = window.size().grownBy(FrameMargins(&window, mainWindow_));
-        MoveOnScreen(&window, QPoint(area.left() + area.width() / 2 - outer.width() / 2,
-                                     area.top() + area.height() / 2 - outer.height() / 2),
-                     mainWindow_);
-    }
+    CentreOnScreen(&window, mainWindow_);
     window.exec();
 }
 

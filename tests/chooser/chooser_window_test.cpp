@@ -161,25 +161,40 @@ TEST_F(Verolan, NothingIsWrittenWithoutASuccessfulOk)
     EXPECT_FALSE(QFile::exists(ini));
 }
 
-// The window opens in its text; Tab stops at the checked option (where Space keeps it)
-// and OK; Return presses OK from every stop.
-TEST_F(Verolan, ReturnPressesOkFromEveryStopOfTab)
+// The window opens on the checked option, where the arrows choose the other one; Tab
+// stops at OK and the text (where Space changes nothing); Return presses OK from every
+// stop and writes the option checked.
+TEST_F(Verolan, OpensOnTheCheckedOptionAndReturnPressesOkFromEveryStop)
 {
-    const char* stops[] = {"MemoMsg", "RdbtnNonRedim", "BtnOk"};
-    for (int tabs = 0; tabs < 3; ++tabs) {
-        const char* focused = stops[tabs];
+    const struct {
+        const char* focused;
+        int tabs;
+        Qt::Key key;
+        const char* written;
+    } cases[] = {
+        {"RdbtnNonRedim", 0, Qt::Key_Up, "O"},
+        {"RdbtnNonRedim", 0, Qt::Key_Space, "N"},
+        {"BtnOk", 1, Qt::Key_unknown, "N"},
+        {"MemoMsg", 2, Qt::Key_Space, "N"},
+    };
+    for (const auto& c : cases) {
         QFile::remove(ini);
         Open(ini);
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        for (int tab = 0; tab < tabs; ++tab)
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget()->objectName(), QLatin1String(focused));
-        if (qobject_cast<QRadioButton*>(QApplication::focusWidget()))
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        EXPECT_FALSE(window->isVisible()) << focused;
-        EXPECT_EQ(ReadWindowBehaviour(ini), QStringLiteral("N")) << focused;
+        const auto press = [&c](Qt::Key key) {
+            ASSERT_NE(QApplication::focusWidget(), nullptr) << c.focused;
+            QTest::keyClick(QApplication::focusWidget(), key);
+        };
+        for (int tab = 0; tab < c.tabs; ++tab)
+            press(Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), nullptr) << c.focused;
+        EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), c.focused);
+        if (c.key != Qt::Key_unknown)
+            press(c.key);
+        press(Qt::Key_Return);
+        EXPECT_FALSE(window->isVisible()) << c.focused;
+        EXPECT_EQ(ReadWindowBehaviour(ini).toStdString(), c.written) << c.focused << " " << c.key;
     }
 }
 

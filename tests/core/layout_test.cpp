@@ -322,11 +322,8 @@ TEST(WindowRules, MessageWindowGrowsTwelvePixelsPerExtraLine)
     EXPECT_EQ(off.height, 87);
 }
 
-TEST(WindowRules, CentringAndErrorBoxText)
+TEST(WindowRules, ErrorBoxText)
 {
-    const WindowPosition p = CentredOnScreen(800, 600, 305, 431);
-    EXPECT_EQ(p.left, 247);
-    EXPECT_EQ(p.top, 84);
     EXPECT_EQ(ErrorBoxText(u"Division par zéro en virgule flottante"_qs),
               u"Division par zéro en virgule flottante."_qs);
     EXPECT_EQ(ErrorBoxText(QStringLiteral("Fini.")), QStringLiteral("Fini."));

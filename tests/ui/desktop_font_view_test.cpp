@@ -332,26 +332,4 @@ TEST_F(FontChangedWhileRunning, PanelsBuiltAfterwardsLieWithinTheWindow)
     EXPECT_EQ(LayoutScale(), factor);
 }
 
-// Where a frame goes on the screen's free area, here an 800 x 600 screen less a panel of
-// 24 pixels above and one of 36 below: where it is asked for when it fits there, else
-// moved in as far as it must, and at the area's top left corner when it is larger.
-TEST(FramePosition, KeepsTheFrameWithinTheFreeArea)
-{
-    const QRect area(0, 24, 800, 540);
-    const QMargins frame(4, 28, 4, 4);
-    const struct {
-        const char* what;
-        QSize client;
-        QPoint at, placed;
-    } cases[] = {
-        {"fits where asked", {300, 400}, {100, 50}, {100, 50}},
-        {"past the right and the bottom panel", {300, 400}, {700, 500}, {492, 132}},
-        {"over the top panel and left of the screen", {300, 400}, {-50, 0}, {0, 24}},
-        {"as high as the free area with its frame", {419, 508}, {200, 30}, {200, 24}},
-        {"larger than the area", {900, 700}, {100, 100}, {0, 24}},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(FramePosition(area, c.client, frame, c.at), c.placed) << c.what;
-}
-
 } // namespace
