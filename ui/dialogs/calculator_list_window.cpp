@@ -5,6 +5,7 @@
 #include "core/view_texts.h"
 #include "ui/dialogs/window_style.h"
 #include "ui/layout_scale.h"
+#include "ui/option_groups.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -44,6 +45,7 @@ TFLCalculettes::TFLCalculettes(const StringTable& strings, CalculatorListWindow&
     btnOk_->setObjectName(QStringLiteral("BtnOK"));
     btnOk_->setGeometry(Scaled(110, 363, 80, 25));
     btnOk_->setDefault(true);
+    ReturnPresses(btnOk_);
     connect(btnOk_, &QPushButton::clicked, this, &TFLCalculettes::BtnOKClick);
 
     FitBoxes();

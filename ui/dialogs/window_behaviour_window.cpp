@@ -49,6 +49,7 @@ TFOptionAffichage::TFOptionAffichage(const StringTable& strings, QWidget* parent
     btnOk_->setObjectName(QStringLiteral("BtnOk"));
     btnOk_->setGeometry(Scaled(112, 197, 80, 25).translated(0, below));
     btnOk_->setDefault(true);
+    ReturnPresses(btnOk_);
     connect(btnOk_, &QPushButton::clicked, this, &QDialog::accept);
 
     SetSecondaryWindowBackground(this, strings, "Image1");
