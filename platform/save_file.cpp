@@ -107,8 +107,10 @@ std::optional<OwnFileName> ParseOwnFileName(const QString& name, const QString& 
 {
     static const QRegularExpression pattern(
         QStringLiteral("^\\.tornavel\\.([A-Za-z0-9]{6})\\.(tmp|journal|folded-[A-Za-z0-9]{6})$"));
+    if (!name.startsWith(base + QLatin1String(kOwnMark)))
+        return std::nullopt;
     const QRegularExpressionMatch match = pattern.match(QStringView(name).mid(base.size()));
-    if (!name.startsWith(base) || !match.hasMatch())
+    if (!match.hasMatch())
         return std::nullopt;
     return OwnFileName{match.captured(1), match.captured(2)};
 }
