@@ -110,9 +110,7 @@ std::optional<OwnFileName> ParseOwnFileName(const QString& name, const QString& 
     if (!name.startsWith(base + QLatin1String(kOwnMark)))
         return std::nullopt;
     const QRegularExpressionMatch match = pattern.match(QStringView(name).mid(base.size()));
-    if (!match.hasMatch())
-        return std::nullopt;
-    return OwnFileName{match.captured(1), match.captured(2)};
+    return match.hasMatch() ? std::optional(OwnFileName{match.captured(1), match.captured(2)}) : std::nullopt;
 }
 
 QByteArray NewOwnFileId()
