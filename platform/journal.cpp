@@ -39,13 +39,17 @@ bool FoldPending(const QString& target, const QString& kind)
     return kind.startsWith(u"folded-") && ::lstat(Beside(target, kind.mid(7), QStringLiteral("tmp")), &st) == 0;
 }
 
-// Runs `act` on each file of the program's own beside `target`, by its path.
+// Runs `act` on each file of the program's own beside `target` that this user's is: regular,
+// by its path and when it was last written.
 template <typename Act> void ForOwnFiles(const QString& target, Act act)
 {
     const QDir folder = QFileInfo(target).absoluteDir();
     for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (const std::optional<OwnFileName> own = ParseOwnFileName(name, QFileInfo(target).fileName()))
-            act(QFile::encodeName(folder.filePath(name)), *own);
+        const std::optional<OwnFileName> own = ParseOwnFileName(name, QFileInfo(target).fileName());
+        const QByteArray path = QFile::encodeName(folder.filePath(name));
+        struct stat st {};
+        if (own && ::lstat(path, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::getuid())
+            act(path, *own, st.st_mtim);
     }
 }
 
@@ -55,11 +59,9 @@ template <typename Act> void ForOwnFiles(const QString& target, Act act)
 std::vector<Journal> Journals(const QString& target, qint64 maxBytes, bool pending)
 {
     std::vector<Journal> found;
-    ForOwnFiles(target, [&](const QByteArray& path, const OwnFileName& own) {
-        struct stat st {};
-        if ((own.kind == u"journal" || (pending && FoldPending(target, own.kind))) && ::lstat(path, &st) == 0
-            && S_ISREG(st.st_mode) && st.st_uid == ::getuid())
-            found.push_back({path, {}, own.id, st.st_mtim.tv_sec, st.st_mtim.tv_nsec});
+    ForOwnFiles(target, [&](const QByteArray& path, const OwnFileName& own, const timespec& written) {
+        if (own.kind == u"journal" || (pending && FoldPending(target, own.kind)))
+            found.push_back({path, {}, own.id, written.tv_sec, written.tv_nsec});
     });
     std::sort(found.begin(), found.end(), [](const Journal& a, const Journal& b) {
         return std::tie(a.seconds, a.nanoseconds, a.id) < std::tie(b.seconds, b.nanoseconds, b.id);
@@ -76,7 +78,7 @@ std::vector<Journal> Journals(const QString& target, qint64 maxBytes, bool pendi
 // never placed and is a journal again; one whose new file is gone is in the file placed.
 void Settle(const QString& target)
 {
-    ForOwnFiles(target, [&](const QByteArray& path, const OwnFileName& own) {
+    ForOwnFiles(target, [&](const QByteArray& path, const OwnFileName& own, const timespec&) {
         if (FoldPending(target, own.kind))
             (void)::rename(path, Beside(target, own.id, QStringLiteral("journal")));
         else if (own.kind.startsWith(u"folded-"))
@@ -85,8 +87,7 @@ void Settle(const QString& target)
     SyncFolder(target);
 }
 
-// Marks each journal as folded into the new file `tempId`, or, with `back`, takes the marks
-// back.
+// Marks the journals as folded into the new file `tempId`, or takes the marks `back`.
 void Mark(const QString& target, const std::vector<Journal>& journals, const QString& tempId, bool back)
 {
     for (const Journal& journal : journals) {
