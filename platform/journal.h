@@ -27,8 +27,7 @@ using JournalStepHook = std::function<void(JournalStep)>;
 // What a fold makes of the file (empty when there is none) and the journals, oldest first.
 using JournalFold = std::function<QByteArray(const QByteArray& file, const std::vector<QByteArray>& journals)>;
 
-// Reads the file at `path` (at most `maxBytes`) and the journals a fold would take, in its
-// order, and changes nothing.
+// Reads the file at `path` (at most `maxBytes`) and the journals a fold would take, in order.
 FileReadStatus ReadWithJournals(const QString& path, qint64 maxBytes, QByteArray& file,
                                 std::vector<QByteArray>& journals);
 
