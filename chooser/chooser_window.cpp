@@ -59,10 +59,9 @@ TFSelComTornavel::TFSelComTornavel(const StringTable& strings, const QString& se
     btnOk_ = new QPushButton(QStringLiteral("OK"), this);
     btnOk_->setObjectName(QStringLiteral("BtnOk"));
     btnOk_->setGeometry(Scaled(175, 246, 106, 25));
-    btnOk_->setDefault(true);
     connect(btnOk_, &QPushButton::clicked, this, &TFSelComTornavel::BtnOkClick);
     // The window is no dialog, which would press its default button by itself.
-    ReturnPresses(btnOk_);
+    MakeDefaultButton(btnOk_);
 
     nonRedim_->setChecked(true);
     TabStopOnCheckedOption({redim_, nonRedim_});

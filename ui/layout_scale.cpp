@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace tornavel {
 
@@ -117,17 +118,12 @@ QMargins FrameMargins(const QWidget* window, const QWidget* mainWindow)
     if (!Framed(window))
         return {};
     // A window not framed yet gets a frame like those the desktop drew, its own first.
-    if (const QMargins own = DrawnFrame(window); !own.isNull())
-        return own;
-    if (mainWindow && Framed(mainWindow)) {
-        if (const QMargins main = DrawnFrame(mainWindow); !main.isNull())
-            return main;
-    }
-    for (const QWidget* shown : QApplication::topLevelWidgets()) {
-        if (shown != window && Framed(shown)) {
-            if (const QMargins drawn = DrawnFrame(shown); !drawn.isNull())
-                return drawn;
-        }
+    std::vector<const QWidget*> framed{window, mainWindow};
+    for (const QWidget* shown : QApplication::topLevelWidgets())
+        framed.push_back(shown);
+    for (const QWidget* shown : framed) {
+        if (const QMargins drawn = shown && Framed(shown) ? DrawnFrame(shown) : QMargins(); !drawn.isNull())
+            return drawn;
     }
     // None drawn yet (the first window): the desktop draws its titles in a font like the
     // window's. Too large an estimate only keeps the window a little further from the

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QPointer>
+#include <QPushButton>
 #include <QShortcut>
 
 #include <algorithm>
@@ -36,8 +37,9 @@ void TabStopOnCheckedOption(const QList<QAbstractButton*>& group)
     PlaceTabStop(buttons);
 }
 
-void ReturnPresses(QAbstractButton* button)
+void MakeDefaultButton(QPushButton* button)
 {
+    button->setDefault(true);
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
         auto* shortcut = new QShortcut(QKeySequence(key), button->window());
         shortcut->setAutoRepeat(false);

@@ -3,6 +3,7 @@
 #include <QList>
 
 class QAbstractButton;
+class QPushButton;
 
 namespace tornavel {
 
@@ -13,9 +14,10 @@ namespace tornavel {
 // with its second button checked puts the focus on the first, where Space checks it.
 void TabStopOnCheckedOption(const QList<QAbstractButton*>& group);
 
-// Return and Enter press `button` (when enabled) from wherever the focus is in its window,
-// before the widget with the focus sees them: under some desktops' themes (GNOME's) a
-// focused option button takes Return for itself, and the window's OK would never come.
-void ReturnPresses(QAbstractButton* button);
+// Makes `button` its window's default button, which Return and Enter press (when it is
+// enabled) from wherever the focus is, before the widget with the focus sees them: under
+// some desktops' themes (GNOME's) a focused option button or check box takes Return for
+// itself, and the window's OK would never come.
+void MakeDefaultButton(QPushButton* button);
 
 } // namespace tornavel

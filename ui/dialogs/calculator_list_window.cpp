@@ -44,8 +44,7 @@ TFLCalculettes::TFLCalculettes(const StringTable& strings, CalculatorListWindow&
     btnOk_ = new QPushButton(LayoutText(strings, LayoutString::DialogOkButton), this);
     btnOk_->setObjectName(QStringLiteral("BtnOK"));
     btnOk_->setGeometry(Scaled(110, 363, 80, 25));
-    btnOk_->setDefault(true);
-    ReturnPresses(btnOk_);
+    MakeDefaultButton(btnOk_);
     connect(btnOk_, &QPushButton::clicked, this, &TFLCalculettes::BtnOKClick);
 
     FitBoxes();

@@ -66,8 +66,7 @@ TFOptions::TFOptions(const StringTable& strings, WindowKeyHandler keyDown, QWidg
     btnOk_ = new QPushButton(LayoutText(strings_, LayoutString::DialogOkButton), this);
     btnOk_->setObjectName(QStringLiteral("BtnOk"));
     btnOk_->setGeometry(Scaled(97, 218, 80, 25));
-    btnOk_->setDefault(true);
-    ReturnPresses(btnOk_);
+    MakeDefaultButton(btnOk_);
     connect(btnOk_, &QPushButton::clicked, this, &QDialog::accept);
 
     SetSecondaryWindowBackground(this, strings_, "FondOptions");

@@ -48,8 +48,7 @@ TFOptionAffichage::TFOptionAffichage(const StringTable& strings, QWidget* parent
     btnOk_ = new QPushButton(LayoutText(strings, LayoutString::DialogOkButton), this);
     btnOk_->setObjectName(QStringLiteral("BtnOk"));
     btnOk_->setGeometry(Scaled(112, 197, 80, 25).translated(0, below));
-    btnOk_->setDefault(true);
-    ReturnPresses(btnOk_);
+    MakeDefaultButton(btnOk_);
     connect(btnOk_, &QPushButton::clicked, this, &QDialog::accept);
 
     SetSecondaryWindowBackground(this, strings, "Image1");
