@@ -7,6 +7,7 @@
 #include "platform/journal.h"
 #include "tests/support/catalogue.h"
 #include "tests/support/file_system.h"
+#include "tests/support/history_texts.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -93,15 +94,7 @@ QByteArray Entries(const QStringList& texts)
     return EncodeHistory(history);
 }
 
-QStringList Texts(const History& history)
-{
-    QStringList texts;
-    for (int k = 0; k <= history.LastHistoryIndex; ++k)
-        texts << history.HistoryEntries[static_cast<size_t>(k)].Text;
-    return texts;
-}
-
-QStringList Texts(const QString& path)
+QStringList TextsIn(const QString& path)
 {
     return Texts(DecodeHistory(Contents(path)));
 }
@@ -247,7 +240,7 @@ TEST(ClosingTogether, ManyProgramsKeepEveryCalculation)
                 EXPECT_EQ(program->Ended(), 0);
             EXPECT_EQ(Sorted(Shown(path)), Sorted(made));
             EXPECT_TRUE(Close(path));
-            EXPECT_EQ(Sorted(Texts(path)), Sorted(made));
+            EXPECT_EQ(Sorted(TextsIn(path)), Sorted(made));
             EXPECT_EQ(OwnFiles(dir.path()), QStringList());
         }
     }
@@ -288,16 +281,16 @@ TEST(ClosingTogether, AProgramEndedAtAnyStepLosesNothingAndAddsNothingTwice)
             if (what == Refused::Locks && c.at >= JournalStep::Locked) {
                 // The lock file it left is fresh: the close waits for it in vain, and its
                 // calculation waits in its journal.
-                const QStringList was = Texts(path);
+                const QStringList was = TextsIn(path);
                 EXPECT_TRUE(Close(path, QStringLiteral("waits")));
-                EXPECT_EQ(Texts(path), was);
+                EXPECT_EQ(TextsIn(path), was);
                 expected << "waits";
                 Backdate(dir.path(), 10);
             }
             // A minute later, what it left is taken for left by a program that ended.
             clockAhead = 120;
             EXPECT_TRUE(Close(path, QStringLiteral("next")));
-            EXPECT_EQ(Texts(path), expected << "next");
+            EXPECT_EQ(TextsIn(path), expected << "next");
             EXPECT_EQ(OwnFiles(dir.path()), QStringList());
         }
     }
@@ -324,8 +317,8 @@ TEST(ClosingTogether, AStalledHolderKeepsNoCloseWaitingNorAnyCalculationOut)
             EXPECT_EQ(Sorted(Shown(path)), Sorted({"before", "held", "other"}));
             holder.Resume();
             EXPECT_EQ(holder.Ended(), 0);
-            EXPECT_EQ(Texts(path).first(), "before");
-            EXPECT_EQ(Sorted(Texts(path)), Sorted({"before", "held", "other"}));
+            EXPECT_EQ(TextsIn(path).first(), "before");
+            EXPECT_EQ(Sorted(TextsIn(path)), Sorted({"before", "held", "other"}));
             EXPECT_EQ(OwnFiles(dir.path()), QStringList());
         }
     }
@@ -337,21 +330,13 @@ TEST(ClosingTogether, AStalledHolderKeepsNoCloseWaitingNorAnyCalculationOut)
 TEST(ClosingTogether, JournalsGoAfterTheFileByAgeAndPushOutOnlyOlderEntries)
 {
     AllCalculators();
-    QStringList full;
-    for (int k = 0; k < 20; ++k)
-        full << QStringLiteral("b%1").arg(k);
-    const auto numbered = [](const char* prefix, int count) {
-        QStringList texts;
-        for (int k = 0; k < count; ++k)
-            texts << QString::fromLatin1(prefix) + QString::number(k);
-        return texts;
-    };
+    const QStringList full = Numbered("b", 0, 19);
     const struct {
         QStringList older, newer;  // the newer journal's name sorts first
         QStringList placed;
     } cases[] = {
-        {numbered("j", 20), {}, numbered("j", 20)},
-        {numbered("j", 15), {}, full.mid(15) + numbered("j", 15)},
+        {Numbered("j", 0, 19), {}, Numbered("j", 0, 19)},
+        {Numbered("j", 0, 14), {}, full.mid(15) + Numbered("j", 0, 14)},
         {{"old"}, {"new"}, full.mid(2) + QStringList{"old", "new"}},
     };
     for (const auto& c : cases) {
@@ -365,6 +350,6 @@ TEST(ClosingTogether, JournalsGoAfterTheFileByAgeAndPushOutOnlyOlderEntries)
             Write(path + ".tornavel.AAAAAA.journal", Entries(c.newer));
         EXPECT_EQ(Shown(path), c.placed);
         EXPECT_TRUE(Close(path));
-        EXPECT_EQ(Texts(path), c.placed);
+        EXPECT_EQ(TextsIn(path), c.placed);
     }
 }

@@ -8,6 +8,7 @@
 #include "tests/support/fake_ui.h"
 #include "tests/support/file_system.h"
 #include "tests/support/catalogue.h"
+#include "tests/support/history_texts.h"
 
 #include <latch>
 #include <optional>
@@ -17,22 +18,6 @@ using namespace tornavel;
 using namespace tornavel::testing;
 
 namespace {
-
-QStringList Texts(const History& history)
-{
-    QStringList texts;
-    for (int k = 0; k <= history.LastHistoryIndex; ++k)
-        texts << history.HistoryEntries[static_cast<size_t>(k)].Text;
-    return texts;
-}
-
-QStringList Numbered(const char* prefix, int from, int to)
-{
-    QStringList texts;
-    for (int k = from; k <= to; ++k)
-        texts << QLatin1String(prefix) + QString::number(k);
-    return texts;
-}
 
 // One program started in the folder, which becomes the current one: it reads the files
 // there at its first activation.
