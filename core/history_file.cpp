@@ -184,14 +184,20 @@ bool HistoryBook::Load(const QString& path)
 {
     history_ = History{};
     QByteArray bytes;
-    std::vector<QByteArray> journals;
-    const FileReadStatus status = ReadWithJournals(path, kMaxHistoryFileBytes, bytes, journals);
+    // What closes that could not fold left is shown as the next close will fold it: of
+    // the journals, only the newest that hold the last twenty entries count.
+    std::vector<QByteArray> newest;
+    int entries = 0;
+    const FileReadStatus status = ReadWithJournals(path, kMaxHistoryFileBytes, bytes, [&](const QByteArray& journal) {
+        entries += DecodeHistory(journal, &descriptions_).LastHistoryIndex + 1;
+        newest.push_back(journal);
+        return entries < HistoryCapacity;
+    });
     if (status == FileReadStatus::Unreadable) {
         history_.FileUnreadable = true;
         return false;
     }
-    // What closes that could not fold left is shown as the next close will fold it.
-    history_ = FoldHistory(bytes, journals, &descriptions_);
+    history_ = FoldHistory(bytes, {newest.rbegin(), newest.rend()}, &descriptions_);
     return status == FileReadStatus::Read;
 }
 

@@ -3,16 +3,14 @@
 #include "platform/save_file.h"
 
 #include <QDeadlineTimer>
-#include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <cerrno>
 #include <ctime>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tornavel {
@@ -24,87 +22,49 @@ void PauseMilliseconds(int milliseconds)
     }
 }
 
-FolderLock::FolderLock(const QString& file, int waitMilliseconds)
+FolderLock::FolderLock(const QString& file, int waitMilliseconds) : name_(OwnFilePath(file, u"lock"))
 {
-    const QFileInfo info(file);
-    lockFile_ = QFile::encodeName(info.absoluteFilePath()) + ".tornavel.lock";
-    // Read access is all a lock needs; O_DIRECTORY refuses anything but a folder.
-    fd_ = ::open(QFile::encodeName(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOCTTY);
-    bool flocks = fd_ >= 0;
     // Tried without blocking, again after short pauses: a blocking flock could only be
     // cut short by a signal, which the program uses to end the session.
     const QDeadlineTimer deadline(std::max(waitMilliseconds, 0));
-    int pauseMs = 1;
-    for (;;) {
-        if (flocks && ::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
-            held_ = true;
+    int fd = -1;
+    for (int pauseMs = 1;; pauseMs = std::min(pauseMs * 2, 20)) {
+        // Opened for writing, which a network file system asks of an exclusive lock; never
+        // a link, and without waiting should something else have that name.
+        if (fd < 0)
+            fd = ::open(name_.constData(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW, 0666);
+        const bool locked = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        const int error = errno;
+        // Locked, it is the lock only while its name still leads to it: the holder before
+        // may have removed the name just before it let go.
+        if (locked && NameLeadsTo(name_, fd)) {
+            fd_ = fd;
             return;
         }
-        // Any other error is a file system that does not lock folders.
-        if (flocks && errno != EWOULDBLOCK && errno != EINTR)
-            flocks = false;
-        if (!flocks && TakeLockFile()) {
-            held_ = true;
-            return;
+        // ESTALE: the file went as it was locked, on a network file system.
+        if (locked || error == ESTALE) {
+            ::close(std::exchange(fd, -1));
+        } else if (error != EWOULDBLOCK && error != EINTR) {
+            break;  // files cannot be locked here, or the folder is gone
         }
-        if (lockFileFailed_ || deadline.hasExpired())
-            return;
-        PauseMilliseconds(static_cast<int>(std::min<qint64>(pauseMs, std::max<qint64>(deadline.remainingTime(), 1))));
-        pauseMs = std::min(pauseMs * 2, 20);
+        if (deadline.hasExpired())
+            break;
+        if (!locked)
+            PauseMilliseconds(static_cast<int>(std::min<qint64>(pauseMs, std::max<qint64>(deadline.remainingTime(), 1))));
     }
-}
-
-bool FolderLock::TakeLockFile()
-{
-    const int fd = ::open(lockFile_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW, 0644);
-    struct stat st {};
-    if (fd >= 0) {
-        const bool known = ::fstat(fd, &st) == 0;
+    if (fd >= 0)
         ::close(fd);
-        device_ = st.st_dev;
-        inode_ = st.st_ino;
-        lockFileFailed_ = !known;
-        return known;
-    }
-    if (errno != EEXIST) {
-        lockFileFailed_ = true;
-        return false;
-    }
-    // Its change time: a lock file is never written, and a rename changes it too.
-    if (::lstat(lockFile_.constData(), &st) != 0 || !UnchangedForAMinute(st.st_ctime))
-        return false;
-    // Left by a program that ended. Two programs may both find it so: each moves it aside
-    // under a name of its own, and only the one that moved the file it found removes it.
-    const QByteArray aside = lockFile_.chopped(4) + NewOwnFileId() + ".tmp";
-    if (::rename(lockFile_.constData(), aside.constData()) != 0)
-        return false;
-    struct stat moved {};
-    if (::lstat(aside.constData(), &moved) == 0 && moved.st_dev == st.st_dev && moved.st_ino == st.st_ino) {
-        ::unlink(aside.constData());
-        return false;  // made anew at the next try
-    }
-    // Another's lock, made since, was moved instead: it goes back, unless a third program
-    // made one meanwhile.
-    (void)::link(aside.constData(), lockFile_.constData());
-    ::unlink(aside.constData());
-    return false;
-}
-
-bool FolderLock::StillHeld() const
-{
-    if (!held_ || inode_ == 0)
-        return held_;
-    struct stat st {};
-    return ::lstat(lockFile_.constData(), &st) == 0 && st.st_dev == device_ && st.st_ino == inode_;
 }
 
 FolderLock::~FolderLock()
 {
-    if (held_ && inode_ != 0 && StillHeld())
-        ::unlink(lockFile_.constData());
-    // Closing the last descriptor of the open folder releases its lock.
-    if (fd_ >= 0)
-        ::close(fd_);
+    if (fd_ < 0)
+        return;
+    // The name goes while the lock is still held: whoever locks the file next sees it gone
+    // and makes it anew.
+    if (NameLeadsTo(name_, fd_))
+        ::unlink(name_.constData());
+    ::close(fd_);
 }
 
 } // namespace tornavel

@@ -3,20 +3,19 @@
 #include <QByteArray>
 #include <QString>
 
-#include <sys/types.h>
-
 namespace tornavel {
 
 // Waits `milliseconds`, through any signal that interrupts the wait.
 void PauseMilliseconds(int milliseconds);
 
 // The lock by which programs working on one file take turns, held for the lifetime of the
-// object and waited for `waitMilliseconds` at most. The file's folder is locked (flock):
-// nothing is left behind, and the kernel releases the lock when its holder ends, however
-// it ends. Where the folder cannot be locked so (some network file systems), a lock file
-// "<file>.tornavel.lock" made exclusively serves instead; one left unchanged for a minute
-// was left by a program that ended, and is taken over by moving it aside, which one
-// program alone can do.
+// object and waited for `waitMilliseconds` at most: an flock on the regular file
+// "<file>.tornavel.lock" beside it, held through its open descriptor. A network file system
+// keeps a regular file's lock at the server (a folder's only on each machine), and the
+// kernel or the server lets go of it when its holder ends, however it ends: nothing is
+// judged by age. The holder removes the name before it lets go, so nothing is left, and a
+// program that locked a file whose name was removed meanwhile lets it go and takes the name
+// anew. Where files cannot be locked at all, it is not held.
 class FolderLock {
 public:
     FolderLock(const QString& file, int waitMilliseconds);
@@ -24,19 +23,11 @@ public:
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
-    bool Held() const { return held_; }
-    // Whether the lock is still this one's: a lock file may have been taken over from a
-    // holder that stalled for over a minute.
-    bool StillHeld() const;
+    bool Held() const { return fd_ >= 0; }
 
 private:
-    bool TakeLockFile();
+    QByteArray name_;
     int fd_ = -1;
-    bool held_ = false;
-    bool lockFileFailed_ = false;
-    QByteArray lockFile_;
-    dev_t device_ = 0;  // of the lock file, once made
-    ino_t inode_ = 0;
 };
 
 } // namespace tornavel

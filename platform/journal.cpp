@@ -2,113 +2,86 @@
 
 #include "platform/folder_lock.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
+#include <QSet>
 
 #include <algorithm>
 #include <cerrno>
 #include <tuple>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tornavel {
 
 namespace {
 
-// A fold takes at most this many journals, and goes once more for those named meanwhile.
-constexpr int kMaxJournalsAFold = 256;
-constexpr int kMaxFoldRounds = 2;
+// The second round folds the journals named while the first was at work.
+constexpr int kFoldRounds = 2;
 
 struct Journal {
-    QByteArray path, bytes;
-    QString id;
-    long long seconds = 0, nanoseconds = 0;  // when it was written
+    OwnFile file;
+    QByteArray bytes;
 };
 
-QByteArray Beside(const QString& target, const QString& id, const QString& kind)
+// What a journal is renamed to once the new file `newFileId` holds it.
+QByteArray MarkPath(const QString& target, const OwnFile& journal, const QString& newFileId)
 {
-    return QFile::encodeName(target) + ".tornavel." + id.toLatin1() + '.' + kind.toLatin1();
+    return OwnFilePath(target, QStringLiteral("folded-") + newFileId, journal.name.id);
 }
 
-// Whether the new file of the fold a mark of `kind` ("folded-<id>") names is still there.
-bool FoldPending(const QString& target, const QString& kind)
+// The journals beside `target`, the oldest first by when each was written (by the file
+// system's clock; their random names only break ties). The marks a fold cut short left
+// count as the next fold settles them: a mark whose new file is still there was never placed
+// and is a journal again; one whose new file is gone is in the file. With `settle` (the lock
+// held) they are so settled on disk.
+std::vector<OwnFile> Journals(const QString& target, bool settle)
 {
-    struct stat st {};
-    return kind.startsWith(u"folded-") && ::lstat(Beside(target, kind.mid(7), QStringLiteral("tmp")), &st) == 0;
-}
-
-// Runs `act` on each file of the program's own beside `target` that this user's is: regular,
-// by its path and when it was last written.
-template <typename Act> void ForOwnFiles(const QString& target, Act act)
-{
-    const QDir folder = QFileInfo(target).absoluteDir();
-    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        const std::optional<OwnFileName> own = ParseOwnFileName(name, QFileInfo(target).fileName());
-        const QByteArray path = QFile::encodeName(folder.filePath(name));
-        struct stat st {};
-        if (own && ::lstat(path, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::getuid())
-            act(path, *own, st.st_mtim);
+    std::vector<OwnFile> files = OwnFiles(target);
+    QSet<QString> newFiles;
+    for (const OwnFile& file : files) {
+        if (file.name.kind == u"tmp")
+            newFiles.insert(file.name.id);
     }
-}
-
-// The journals beside `target`, the oldest first by when each was written (their names are
-// random, so they break ties alone). With `pending`, also the journals marked for a fold
-// whose new file has not taken its place: a view of what the next fold will hold.
-std::vector<Journal> Journals(const QString& target, qint64 maxBytes, bool pending)
-{
-    std::vector<Journal> found;
-    ForOwnFiles(target, [&](const QByteArray& path, const OwnFileName& own, const timespec& written) {
-        if (own.kind == u"journal" || (pending && FoldPending(target, own.kind)))
-            found.push_back({path, {}, own.id, written.tv_sec, written.tv_nsec});
+    bool changed = false;
+    std::erase_if(files, [&](OwnFile& file) {
+        if (!file.name.kind.startsWith(u"folded-"))
+            return file.name.kind != u"journal";
+        const bool pending = newFiles.contains(file.name.kind.mid(7));
+        if (settle) {
+            changed = true;
+            const QByteArray journal = OwnFilePath(target, u"journal", file.name.id);
+            if (!pending)
+                (void)::unlink(file.path.constData());
+            else if (::rename(file.path.constData(), journal.constData()) == 0)
+                file.path = journal;
+        }
+        return !pending;
     });
-    std::sort(found.begin(), found.end(), [](const Journal& a, const Journal& b) {
-        return std::tie(a.seconds, a.nanoseconds, a.id) < std::tie(b.seconds, b.nanoseconds, b.id);
+    if (changed)
+        SyncFolder(target);
+    std::sort(files.begin(), files.end(), [](const OwnFile& a, const OwnFile& b) {
+        return std::tie(a.written.tv_sec, a.written.tv_nsec, a.name.id)
+             < std::tie(b.written.tv_sec, b.written.tv_nsec, b.name.id);
     });
-    found.resize(std::min(found.size(), size_t(kMaxJournalsAFold)));
-    // One that cannot be read now (gone meanwhile) is left for the next fold.
-    std::erase_if(found, [&](Journal& journal) {
-        return ReadRegularFile(QFile::decodeName(journal.path), maxBytes, journal.bytes) != FileReadStatus::Read;
-    });
-    return found;
-}
-
-// Settles the marks that a fold cut short left: a mark whose new file is still there was
-// never placed and is a journal again; one whose new file is gone is in the file placed.
-void Settle(const QString& target)
-{
-    ForOwnFiles(target, [&](const QByteArray& path, const OwnFileName& own, const timespec&) {
-        if (FoldPending(target, own.kind))
-            (void)::rename(path, Beside(target, own.id, QStringLiteral("journal")));
-        else if (own.kind.startsWith(u"folded-"))
-            (void)::unlink(path);
-    });
-    SyncFolder(target);
-}
-
-// Marks the journals as folded into the new file `tempId`, or takes the marks `back`.
-void Mark(const QString& target, const std::vector<Journal>& journals, const QString& tempId, bool back)
-{
-    for (const Journal& journal : journals) {
-        const QByteArray mark = Beside(target, journal.id, QStringLiteral("folded-") + tempId);
-        (void)::rename(back ? mark : journal.path, back ? journal.path : mark);
-    }
-    SyncFolder(target);
+    return files;
 }
 
 } // namespace
 
 FileReadStatus ReadWithJournals(const QString& path, qint64 maxBytes, QByteArray& file,
-                                std::vector<QByteArray>& journals)
+                                const std::function<bool(const QByteArray&)>& newer)
 {
-    journals.clear();
     const FileReadStatus status = ReadRegularFile(path, maxBytes, file);
     const QString target = SaveTarget(path);
     if (status == FileReadStatus::Unreadable || target.isEmpty())
         return status;
-    for (Journal& journal : Journals(target, maxBytes, true))
-        journals.push_back(std::move(journal.bytes));
+    const std::vector<OwnFile> journals = Journals(target, false);
+    for (auto journal = journals.rbegin(); journal != journals.rend(); ++journal) {
+        QByteArray bytes;
+        if (ReadRegularFile(QFile::decodeName(journal->path), maxBytes, bytes) == FileReadStatus::Read
+            && !newer(bytes))
+            break;
+    }
     return status;
 }
 
@@ -116,7 +89,7 @@ bool WriteJournal(const QString& path, const QByteArray& bytes, QString* reason,
 {
     const QString target = SaveTarget(path);
     NewOwnFile journal;
-    if (!journal.Write(QFile::encodeName(target), "journal", bytes, reason, [&] { step(JournalStep::Writing); }))
+    if (!journal.Write(target, u"journal", bytes, reason, [&] { step(JournalStep::Writing); }))
         return false;
     journal.Keep();
     SyncFolder(target);
@@ -139,49 +112,69 @@ FoldOutcome FoldJournals(const QString& path, qint64 maxBytes, int waitMilliseco
     if (!lock.Held())
         return FoldOutcome::NotLocked;
     step(JournalStep::Locked);
-    for (int round = 0; round < kMaxFoldRounds; ++round) {
-        Settle(target);
-        if (round == 0)
-            RemoveStaleTemporaries(target);
-        std::vector<Journal> journals = Journals(target, maxBytes, false);
+    const QByteArray native = QFile::encodeName(target);
+    for (int round = 0; round < kFoldRounds; ++round) {
+        // One that cannot be read stays for a later fold, and keeps no other out.
+        std::vector<Journal> journals;
+        for (OwnFile& file : Journals(target, true)) {
+            QByteArray bytes;
+            if (ReadRegularFile(QFile::decodeName(file.path), maxBytes, bytes) == FileReadStatus::Read)
+                journals.push_back({std::move(file), std::move(bytes)});
+        }
         if (round > 0 && journals.empty())
             break;
         QByteArray file;
         const FileReadStatus status = ReadRegularFile(target, maxBytes, file);
         if (status == FileReadStatus::Unreadable)
             return fail(UnreadableFileKeptReason());
-        if (!MayBeWritten(target, reason))
-            return FoldOutcome::Failed;
-        std::vector<QByteArray> bytes;
-        for (const Journal& journal : journals)
-            bytes.push_back(journal.bytes);
-        const QByteArray folded = fold(file, bytes);
-        if (journals.empty() && status == FileReadStatus::Read && folded == file) {
-            placed = file;
+        const auto folded = [&] {
+            std::vector<QByteArray> bytes;
+            for (const Journal& journal : journals)
+                bytes.push_back(journal.bytes);
+            return fold(file, bytes);
+        };
+        placed = folded();
+        if (journals.empty() && status == FileReadStatus::Read && placed == file)
             break;
-        }
-        const QByteArray native = QFile::encodeName(target);
         NewOwnFile temp;
-        if (!temp.Write(native, "tmp", folded, reason))
+        if (!temp.Write(target, u"tmp", placed, reason))
             return FoldOutcome::Failed;
-        const QString tempId = QString::fromLatin1(temp.Id());
-        Mark(target, journals, tempId, false);
-        step(JournalStep::Marked);
-        // A lock file taken over from a holder stalled past a minute is no longer this one's.
-        if (!lock.StillHeld() || ::rename(temp.Name().constData(), native.constData()) != 0) {
-            const QString why = FailureReason(errno, QStringLiteral("le fichier ne peut pas être remplacé"));
-            Mark(target, journals, tempId, true);
+        if (round == 0)
+            RemoveStaleTemporaries(target, temp.Written());
+        const auto takeBack = [&](const QString& why) {
+            for (const Journal& journal : journals)
+                (void)::rename(MarkPath(target, journal.file, temp.Id()).constData(), journal.file.path.constData());
+            SyncFolder(target);
             return fail(why);
+        };
+        // A journal that cannot be marked stays out of the fold: the new file is made anew
+        // without it, under the name the marks give.
+        const size_t found = journals.size();
+        std::erase_if(journals, [&](const Journal& journal) {
+            return ::rename(journal.file.path.constData(), MarkPath(target, journal.file, temp.Id()).constData()) != 0;
+        });
+        if (journals.size() < found) {
+            placed = folded();
+            NewOwnFile fewer;
+            if (!fewer.Write(target, u"tmp", placed, reason))
+                return takeBack(reason ? *reason : QString());
+            if (::rename(fewer.Name().constData(), temp.Name().constData()) != 0)
+                return takeBack(FailureReason(errno));
+            fewer.Keep();
         }
+        if (!journals.empty())
+            SyncFolder(target);
+        step(JournalStep::Marked);
+        if (::rename(temp.Name().constData(), native.constData()) != 0)
+            return takeBack(FailureReason(errno, QStringLiteral("le fichier ne peut pas être remplacé")));
         temp.Keep();
         SyncFolder(target);
         step(JournalStep::Placed);
+        // A removal that a power cut undoes is settled by the next fold: its new file is gone.
         for (const Journal& journal : journals) {
             step(JournalStep::Removing);
-            (void)::unlink(Beside(target, journal.id, QStringLiteral("folded-") + tempId).constData());
+            (void)::unlink(MarkPath(target, journal.file, temp.Id()).constData());
         }
-        SyncFolder(target);
-        placed = folded;
     }
     if (reason)
         reason->clear();

@@ -2,16 +2,16 @@
 
 #include "platform/folder_lock.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
 #include <cerrno>
-#include <ctime>
+#include <cstring>
 #include <utility>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -78,14 +78,6 @@ bool WriteAll(int fd, const QByteArray& bytes, int& error)
     return true;
 }
 
-// True when the file `name` leads to is still the one open as `fd`.
-bool NameLeadsTo(const QByteArray& name, int fd)
-{
-    struct stat named {}, open {};
-    return ::lstat(name.constData(), &named) == 0 && ::fstat(fd, &open) == 0 && named.st_dev == open.st_dev
-        && named.st_ino == open.st_ino;
-}
-
 } // namespace
 
 QString FailureReason(int error, const QString& otherwise)
@@ -113,13 +105,56 @@ std::optional<OwnFileName> ParseOwnFileName(const QString& name, const QString& 
     return match.hasMatch() ? std::optional(OwnFileName{match.captured(1), match.captured(2)}) : std::nullopt;
 }
 
-QByteArray NewOwnFileId()
+QString NewOwnFileId()
 {
     static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    QByteArray id;
+    QString id;
     for (int k = 0; k < kIdLength; ++k)
-        id += kLetters[QRandomGenerator::system()->bounded(int(sizeof kLetters) - 1)];
+        id += QLatin1Char(kLetters[QRandomGenerator::system()->bounded(int(sizeof kLetters) - 1)]);
     return id;
+}
+
+QByteArray OwnFilePath(const QString& target, QStringView kind, QStringView id)
+{
+    QString name = target + QLatin1String(kOwnMark);
+    if (!id.isEmpty())
+        name.append(id).append(u'.');
+    return QFile::encodeName(name.append(kind));
+}
+
+std::vector<OwnFile> OwnFiles(const QString& target)
+{
+    // Read straight from the folder: thousands of journals may wait there.
+    const QFileInfo info(target);
+    const QByteArray folder = QFile::encodeName(info.absolutePath()) + '/';
+    const QByteArray prefix = QFile::encodeName(info.fileName()) + kOwnMark;
+    std::vector<OwnFile> found;
+    DIR* listing = ::opendir(folder.constData());
+    while (const dirent* entry = listing ? ::readdir(listing) : nullptr) {
+        struct stat st {};
+        if (std::strncmp(entry->d_name, prefix.constData(), size_t(prefix.size())) != 0
+            || ::fstatat(::dirfd(listing), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)
+            || st.st_uid != ::getuid())
+            continue;
+        if (const std::optional<OwnFileName> own = ParseOwnFileName(QFile::decodeName(entry->d_name), info.fileName()))
+            found.push_back({folder + entry->d_name, *own, st.st_mtim});
+    }
+    if (listing)
+        ::closedir(listing);
+    return found;
+}
+
+bool NameLeadsTo(const QByteArray& name, int fd)
+{
+    int named = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW);
+    if (named < 0 && errno == EACCES)  // a file its mode keeps from being read
+        named = ::open(name.constData(), O_PATH | O_CLOEXEC | O_NOFOLLOW);
+    struct stat a {}, b {};
+    const bool same = named >= 0 && ::fstat(named, &a) == 0 && ::fstat(fd, &b) == 0 && a.st_dev == b.st_dev
+                      && a.st_ino == b.st_ino && b.st_nlink > 0;
+    if (named >= 0)
+        ::close(named);
+    return same;
 }
 
 NewOwnFile::~NewOwnFile()
@@ -137,14 +172,14 @@ void NewOwnFile::Keep()
         ::close(std::exchange(fd_, -1));
 }
 
-bool NewOwnFile::Write(const QByteArray& target, const char* kind, const QByteArray& bytes, QString* reason,
+bool NewOwnFile::Write(const QString& target, QStringView kind, const QByteArray& bytes, QString* reason,
                        const std::function<void()>& writing)
 {
     // Names it under new ids, by `make`, until one is free.
-    const auto named = [&](const char* as, const auto& make) {
+    const auto named = [&](QStringView as, const auto& make) {
         for (int attempt = 0; attempt < 100; ++attempt) {
             id_ = NewOwnFileId();
-            name_ = target + kOwnMark + id_ + '.' + as;
+            name_ = OwnFilePath(target, as, id_);
             if (make())
                 return true;
             if (errno != EEXIST)
@@ -155,33 +190,35 @@ bool NewOwnFile::Write(const QByteArray& target, const char* kind, const QByteAr
     };
     if (target.isEmpty())  // a dangling link's
         return Fail(reason, FailureReason(ENOENT));
-    const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(target)).absolutePath());
+    const QByteArray native = QFile::encodeName(target);
+    const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
     // First without a name, then, where the file system cannot (no O_TMPFILE, no /proc),
     // made as a temporary, locked at once, and given its own name once written.
     for (const bool unnamed : {true, false}) {
         fd_ = unnamed ? ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666) : -1;
         if (fd_ < 0 && unnamed)
             continue;
-        if (!unnamed && !named("tmp", [&] {
+        if (!unnamed && !named(u"tmp", [&] {
                 return (fd_ = ::open(name_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666)) >= 0;
             })) {
             // Creating a file in a deleted folder is refused with a misleading "not permitted".
-            return Fail(reason, FailureReason(FolderIsGone(QFile::decodeName(target)) ? ENOENT : errno,
+            return Fail(reason, FailureReason(FolderIsGone(target) ? ENOENT : errno,
                                               QStringLiteral("le fichier ne peut pas être créé")));
         }
         LockAWhile(fd_);
         if (writing)
             writing();
         // It keeps the mode of the file it is beside.
-        struct stat old {};
-        if (::stat(target.constData(), &old) == 0)
-            (void)::fchmod(fd_, old.st_mode & 07777);
+        struct stat st {};
+        if (::stat(native.constData(), &st) == 0)
+            (void)::fchmod(fd_, st.st_mode & 07777);
         int error = 0;
         if (!WriteAll(fd_, bytes, error))
             return Fail(reason, FailureReason(error));
+        if (::fstat(fd_, &st) == 0)
+            written_ = st.st_mtim;
         if (!unnamed) {
-            const QByteArray own = target + kOwnMark + id_ + '.' + kind;
-            struct stat st {};
+            const QByteArray own = OwnFilePath(target, kind, id_);
             if (own != name_ && (::lstat(own.constData(), &st) == 0 || ::rename(name_.constData(), own.constData()) != 0))
                 return Fail(reason, QStringLiteral("le fichier ne peut pas être créé"));
             name_ = own;
@@ -207,34 +244,19 @@ void SyncFolder(const QString& path)
     }
 }
 
-bool UnchangedForAMinute(long long changedSeconds)
+void RemoveStaleTemporaries(const QString& target, const timespec& now)
 {
-    return static_cast<long long>(std::time(nullptr)) - changedSeconds > 60;
-}
-
-void RemoveStaleTemporaries(const QString& target)
-{
-    const QFileInfo info(target);
-    const QDir directory = info.absoluteDir();
-    for (const QString& name : directory.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        const std::optional<OwnFileName> own = ParseOwnFileName(name, info.fileName());
-        if (!own || own->kind != u"tmp")
+    for (const OwnFile& file : OwnFiles(target)) {
+        if (file.name.kind != u"tmp")
             continue;
-        const QByteArray native = QFile::encodeName(directory.filePath(name));
-        const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW);
-        if (fd < 0)
-            continue;
-        // Written in the last minute, held by a living program, or, where files cannot be
-        // locked, moved in the last minute (a rename changes its change time): another
-        // save's, at work.
+        const int fd = ::open(file.path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW);
         struct stat st {};
-        const bool stale = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::getuid()
-                           && UnchangedForAMinute(st.st_mtime)
-                           && (::flock(fd, LOCK_EX | LOCK_NB) == 0
-                               || (errno != EWOULDBLOCK && UnchangedForAMinute(st.st_ctime)));
-        if (stale && NameLeadsTo(native, fd))
-            ::unlink(native.constData());
-        ::close(fd);
+        // A living program holds its own, so the lock is refused then.
+        if (fd >= 0 && ::fstat(fd, &st) == 0 && st.st_mtim.tv_sec < now.tv_sec - 60
+            && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && NameLeadsTo(file.path, fd))
+            ::unlink(file.path.constData());
+        if (fd >= 0)
+            ::close(fd);
     }
 }
 
@@ -282,15 +304,14 @@ bool SaveFileAtomically(const QString& path, const QByteArray& bytes, QString* r
     if (!MayBeReplaced(QFile::encodeName(path)))
         return Fail(reason, FailureReason(EISDIR));
     const QString target = SaveTarget(path);
-    const QByteArray native = QFile::encodeName(target);
     NewOwnFile file;
-    if (!file.Write(native, "tmp", bytes, reason))
+    if (!file.Write(target, u"tmp", bytes, reason))
         return false;
-    if (::rename(file.Name().constData(), native.constData()) != 0)
+    if (::rename(file.Name().constData(), QFile::encodeName(target).constData()) != 0)
         return Fail(reason, FailureReason(errno, QStringLiteral("le fichier ne peut pas être remplacé")));
     file.Keep();
     SyncFolder(target);
-    RemoveStaleTemporaries(target);
+    RemoveStaleTemporaries(target, file.Written());
     return true;
 }
 

@@ -5,6 +5,9 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
+
+#include <ctime>
 
 namespace tornavel {
 
@@ -43,7 +46,7 @@ bool MayBeWritten(const QString& path, QString* reason = nullptr);
 // Every file the program makes beside a file it keeps bears a pattern no user gives a copy:
 // "<name>.tornavel.<six letters or digits>.<kind>", the kind "tmp" (a new file not in place
 // yet), "journal" or "folded-<six letters or digits>" (see journal.h); and
-// "<name>.tornavel.lock". Only files of that pattern are ever removed.
+// "<name>.tornavel.lock" (see folder_lock.h). Only files of that pattern are ever removed.
 
 struct OwnFileName {
     QString id;    // the six letters or digits
@@ -51,7 +54,22 @@ struct OwnFileName {
 };
 // What `name` (a bare file name) is as a file of the program's own beside `base`.
 std::optional<OwnFileName> ParseOwnFileName(const QString& name, const QString& base);
-QByteArray NewOwnFileId();
+QString NewOwnFileId();
+// The path of the file of `kind` (with `id`, when given) beside `target`.
+QByteArray OwnFilePath(const QString& target, QStringView kind, QStringView id = {});
+
+struct OwnFile {
+    QByteArray path;
+    OwnFileName name;
+    timespec written{};  // by the clock of the file system that holds it
+};
+// The files of the program's own with an id beside `target` that are this user's regular
+// files (never a link), in no order.
+std::vector<OwnFile> OwnFiles(const QString& target);
+
+// True when the name `name` leads to the file open as `fd` and that file has a name at all.
+// The name is opened anew: a network file system may answer a mere look-up from a cache.
+bool NameLeadsTo(const QByteArray& name, int fd);
 
 // The short French text of a failure with `error` (an errno value); `otherwise` (or
 // "erreur d'écriture") for an error no text names.
@@ -71,27 +89,30 @@ public:
     // Writes `bytes` into "<target>.tornavel.<id>.<kind>", with the target's mode when it
     // is there; `writing` runs before the bytes are written. False with the reason; nothing
     // is left then.
-    bool Write(const QByteArray& target, const char* kind, const QByteArray& bytes, QString* reason,
+    bool Write(const QString& target, QStringView kind, const QByteArray& bytes, QString* reason,
                const std::function<void()>& writing = {});
     const QByteArray& Name() const { return name_; }
-    const QByteArray& Id() const { return id_; }
+    const QString& Id() const { return id_; }
+    // When it was written, by the file system's clock: what "now" is there.
+    const timespec& Written() const { return written_; }
     void Keep();  // the file stays (or was moved into place)
 
 private:
     int fd_ = -1;
-    QByteArray name_, id_;
+    QByteArray name_;
+    QString id_;
+    timespec written_{};
 };
 
 // Makes the names in the folder of `path` last as the files' bytes do: without it, a
 // power cut soon after a rename may bring the old name back.
 void SyncFolder(const QString& path);
 
-// Removes the temporaries ("tmp") of `target` that saves ended midway left: this user's
-// regular files, unchanged for a minute, that no living program holds.
-void RemoveStaleTemporaries(const QString& target);
-
-// True when a file last changed at `changedSeconds` (since 1970) was left by a program that
-// ended, where no lock can tell.
-bool UnchangedForAMinute(long long changedSeconds);
+// Removes the temporaries ("tmp") beside `target` that saves ended midway left: those that
+// no living program holds (each is locked from birth) and that were last written a minute
+// before `now`, a time of the same file system's clock (a file just written there), so that
+// neither a program's clock nor the instant between a file's making and its locking counts.
+// Where files cannot be locked, none is removed.
+void RemoveStaleTemporaries(const QString& target, const timespec& now);
 
 } // namespace tornavel

@@ -1,9 +1,12 @@
-// Programs on one folder closing together, each in a process of its own: while locks work
-// and where they fail, while one holds the lock and stalls, when one ends at any step of its
-// close, and where files cannot be made without a name. Every calculation is kept.
+// Programs on one folder closing together, each in a process of its own: while locks work,
+// where they fail or hold on one machine only, while one holds the lock and stalls, when one
+// ends at any step of its close, and where files cannot be made without a name; journals
+// by the thousand, and journals that cannot be read or marked. Every calculation is kept,
+// and none twice.
 
 #include "core/history_book.h"
 #include "core/history_file.h"
+#include "platform/folder_lock.h"
 #include "platform/journal.h"
 #include "tests/support/catalogue.h"
 #include "tests/support/file_system.h"
@@ -17,6 +20,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdarg>
+#include <cstring>
 #include <ctime>
 #include <memory>
 #include <optional>
@@ -28,19 +32,29 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-// What the file system under test refuses, as some do: every flock (as on some network
-// file systems), files made without a name, or links to them.
-enum class Refused { Nothing, Locks, UnnamedFiles, Links };
+// What the file system under test does as some do: refuses every flock, or locks folders
+// on each machine alone (a folder's flock succeeds without keeping anyone out, as on a
+// network file system shared by two machines); refuses files made without a name, or links
+// to them.
+enum class Refused { Nothing, Locks, FolderLocks, UnnamedFiles, Links };
 static Refused refused = Refused::Nothing;
 // The clock as this process reads it runs this many seconds ahead.
 static time_t clockAhead = 0;
+// Opens of paths holding this text are refused; so are renames from paths holding
+// `unmarkable`, and renames onto the history itself while `placingRefused`.
+static const char* unreadable = nullptr;
+static const char* unmarkable = nullptr;
+static bool placingRefused = false;
 
 extern "C" int flock(int fd, int operation) noexcept
 {
+    struct stat st {};
     if (refused == Refused::Locks) {
         errno = ENOLCK;
         return -1;
     }
+    if (refused == Refused::FolderLocks && ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode))
+        return 0;
     return static_cast<int>(::syscall(SYS_flock, fd, operation));
 }
 
@@ -50,8 +64,9 @@ extern "C" int open(const char* path, int flags, ...)
     va_start(rest, flags);
     const mode_t mode = (flags & (O_CREAT | __O_TMPFILE)) ? va_arg(rest, mode_t) : 0;
     va_end(rest);
-    if (refused == Refused::UnnamedFiles && (flags & __O_TMPFILE) == __O_TMPFILE) {
-        errno = EOPNOTSUPP;
+    if ((refused == Refused::UnnamedFiles && (flags & __O_TMPFILE) == __O_TMPFILE)
+        || (unreadable && std::strstr(path, unreadable))) {
+        errno = refused == Refused::UnnamedFiles ? EOPNOTSUPP : EACCES;
         return -1;
     }
     return static_cast<int>(::syscall(SYS_openat, AT_FDCWD, path, flags, mode));
@@ -64,6 +79,16 @@ extern "C" int linkat(int fromFolder, const char* from, int toFolder, const char
         return -1;
     }
     return static_cast<int>(::syscall(SYS_linkat, fromFolder, from, toFolder, to, flags));
+}
+
+extern "C" int rename(const char* from, const char* to) noexcept
+{
+    const size_t length = std::strlen(to);
+    if ((unmarkable && std::strstr(from, unmarkable)) || (placingRefused && length >= 8 && !std::strcmp(to + length - 8, "/CLS.dat"))) {
+        errno = EPERM;
+        return -1;
+    }
+    return static_cast<int>(::syscall(SYS_renameat2, AT_FDCWD, from, AT_FDCWD, to, 0));
 }
 
 extern "C" time_t time(time_t* out) noexcept
@@ -83,7 +108,7 @@ namespace {
 
 struct RefusedHere {
     explicit RefusedHere(Refused what) { refused = what; }
-    ~RefusedHere() { refused = Refused::Nothing, clockAhead = 0; }
+    ~RefusedHere() { refused = Refused::Nothing, clockAhead = 0, unreadable = unmarkable = nullptr, placingRefused = false; }
 };
 
 QByteArray Entries(const QStringList& texts)
@@ -113,17 +138,25 @@ QStringList Sorted(QStringList texts)
     return texts;
 }
 
-// The files of the program's own beside the history.
-QStringList OwnFiles(const QString& folder)
+// The files of the program's own beside the history, the lock file included.
+QStringList Leftovers(const QString& folder)
 {
     return QDir(folder).entryList({QStringLiteral("CLS.dat.tornavel.*")}, QDir::Files | QDir::Hidden | QDir::System);
+}
+
+// Sets when the file at `path` was last written: `seconds` and `nanoseconds` after a
+// moment some minutes ago.
+void Written(const QString& path, int seconds, long nanoseconds = 0)
+{
+    const timespec then[2] = {{0, UTIME_OMIT}, {::time(nullptr) - 600 + seconds, nanoseconds}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), then, 0), 0);
 }
 
 // Moves the times of the program's own files `seconds` back, keeping their order: what
 // closes wrote apart in time, though within one tick of the file system's clock.
 void Backdate(const QString& folder, int seconds)
 {
-    for (const QString& name : OwnFiles(folder)) {
+    for (const QString& name : Leftovers(folder)) {
         const QByteArray path = QFile::encodeName(QDir(folder).filePath(name));
         struct stat st {};
         ASSERT_EQ(::stat(path.constData(), &st), 0);
@@ -141,7 +174,9 @@ bool Close(const QString& path, const QString& text = {})
     if (!text.isEmpty())
         book.Add(2, text, {3, 4}, 1, 10, 0);
     QString reason = QStringLiteral("not cleared");
-    return book.Save(path, &reason) && reason.isEmpty();
+    const bool closed = book.Save(path, &reason);
+    EXPECT_EQ(reason.isEmpty(), closed) << reason.toStdString();
+    return closed;
 }
 
 // A program in a child process that starts, makes the calculation `text`, waits for a
@@ -204,52 +239,60 @@ struct Program {
 
 const char* Name(Refused what)
 {
-    static const char* const names[] = {"locks work", "locks fail", "no unnamed files", "no links"};
+    static const char* const names[] = {"locks work", "locks fail", "folders lock on one machine only",
+                                        "no unnamed files", "no links"};
     return names[static_cast<int>(what)];
 }
 
 } // namespace
 
 // (a) Five and twenty programs closing at once keep every calculation: a program started
-// afterwards shows them all, and the next close places them all and leaves no file of its
-// own.
+// afterwards shows them all, and the next close that can lock places them all and leaves no
+// file of its own. Where files cannot be locked (every second program's clock running two
+// minutes ahead), no close places anything: each leaves its journal.
 TEST(ClosingTogether, ManyProgramsKeepEveryCalculation)
 {
     AllCalculators();  // built once, before the children share it
     const HangGuard guard;
-    for (const Refused what : {Refused::Nothing, Refused::Locks, Refused::UnnamedFiles, Refused::Links}) {
+    for (const Refused what :
+         {Refused::Nothing, Refused::Locks, Refused::FolderLocks, Refused::UnnamedFiles, Refused::Links}) {
         for (const int count : {5, 20}) {
             SCOPED_TRACE(Name(what));
             SCOPED_TRACE(count);
-            const RefusedHere refusal(what);
             QTemporaryDir dir;
             const QString path = dir.filePath(QStringLiteral("CLS.dat"));
-            int go[2];
-            ASSERT_EQ(::pipe(go), 0);
-            std::vector<std::unique_ptr<Program>> programs;
             QStringList made;
-            for (int k = 0; k < count; ++k) {
-                made << QStringLiteral("p%1").arg(k);
-                programs.push_back(std::make_unique<Program>(path, made.last(), std::nullopt, false, go[0]));
+            {
+                const RefusedHere refusal(what);
+                int go[2];
+                ASSERT_EQ(::pipe(go), 0);
+                std::vector<std::unique_ptr<Program>> programs;
+                for (int k = 0; k < count; ++k) {
+                    made << QStringLiteral("p%1").arg(k);
+                    clockAhead = what == Refused::Locks && k % 2 ? 120 : 0;
+                    programs.push_back(std::make_unique<Program>(path, made.last(), std::nullopt, false, go[0]));
+                }
+                ::close(go[0]);
+                const QByteArray all(count, 'g');
+                ASSERT_EQ(::write(go[1], all.constData(), size_t(count)), count);  // all close at once
+                ::close(go[1]);
+                for (auto& program : programs)
+                    EXPECT_EQ(program->Ended(), 0);
+                if (what == Refused::Locks) {
+                    EXPECT_FALSE(QFile::exists(path));
+                }
+                EXPECT_EQ(Sorted(Shown(path)), Sorted(made));
             }
-            ::close(go[0]);
-            const QByteArray all(count, 'g');
-            ASSERT_EQ(::write(go[1], all.constData(), size_t(count)), count);  // all close at once
-            ::close(go[1]);
-            for (auto& program : programs)
-                EXPECT_EQ(program->Ended(), 0);
-            EXPECT_EQ(Sorted(Shown(path)), Sorted(made));
             EXPECT_TRUE(Close(path));
             EXPECT_EQ(Sorted(TextsIn(path)), Sorted(made));
-            EXPECT_EQ(OwnFiles(dir.path()), QStringList());
+            EXPECT_EQ(Leftovers(dir.path()), QStringList());
         }
     }
 }
 
 // (b) A program ended at any step of its close loses nothing of another's, and nothing of
-// its own once its journal is written; (e) a fold cut short at any step, with two journals
-// of others waiting, adds nothing twice. Where locks fail, one that ended holding the lock
-// file keeps the others out for a minute.
+// its own once its journal is written; a fold cut short at any step, with two journals of
+// others waiting, adds nothing twice. The next close takes the lock it held.
 TEST(ClosingTogether, AProgramEndedAtAnyStepLosesNothingAndAddsNothingTwice)
 {
     AllCalculators();
@@ -259,50 +302,37 @@ TEST(ClosingTogether, AProgramEndedAtAnyStepLosesNothingAndAddsNothingTwice)
         bool ownKept;
     } steps[] = {{JournalStep::Writing, false}, {JournalStep::Written, true}, {JournalStep::Locked, true},
                  {JournalStep::Marked, true},   {JournalStep::Placed, true},  {JournalStep::Removing, true}};
-    for (const Refused what : {Refused::Nothing, Refused::Locks}) {
-        for (const auto& c : steps) {
-            SCOPED_TRACE(Name(what));
-            SCOPED_TRACE(static_cast<int>(c.at));
-            const RefusedHere refusal(what);
-            QTemporaryDir dir;
-            const QString path = dir.filePath(QStringLiteral("CLS.dat"));
-            Write(path, Entries({QStringLiteral("before")}));
-            for (const char* other : {"other1", "other2"}) {
-                ASSERT_TRUE(WriteJournal(path, Entries({QString::fromLatin1(other)}), nullptr));
-                Backdate(dir.path(), 10);
-            }
-            Program program(path, QStringLiteral("own"), c.at, true);
-            EXPECT_EQ(program.Ended(), 9);
+    for (const auto& c : steps) {
+        SCOPED_TRACE(static_cast<int>(c.at));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("CLS.dat"));
+        Write(path, Entries({QStringLiteral("before")}));
+        for (const char* other : {"other1", "other2"}) {
+            ASSERT_TRUE(WriteJournal(path, Entries({QString::fromLatin1(other)}), nullptr));
             Backdate(dir.path(), 10);
-            QStringList expected{"before", "other1", "other2"};
-            if (c.ownKept)
-                expected << "own";
-            EXPECT_EQ(Shown(path), expected);
-            if (what == Refused::Locks && c.at >= JournalStep::Locked) {
-                // The lock file it left is fresh: the close waits for it in vain, and its
-                // calculation waits in its journal.
-                const QStringList was = TextsIn(path);
-                EXPECT_TRUE(Close(path, QStringLiteral("waits")));
-                EXPECT_EQ(TextsIn(path), was);
-                expected << "waits";
-                Backdate(dir.path(), 10);
-            }
-            // A minute later, what it left is taken for left by a program that ended.
-            clockAhead = 120;
-            EXPECT_TRUE(Close(path, QStringLiteral("next")));
-            EXPECT_EQ(TextsIn(path), expected << "next");
-            EXPECT_EQ(OwnFiles(dir.path()), QStringList());
         }
+        Program program(path, QStringLiteral("own"), c.at, true);
+        EXPECT_EQ(program.Ended(), 9);
+        Backdate(dir.path(), 120);  // what it left is then a minute old
+        QStringList expected{"before", "other1", "other2"};
+        if (c.ownKept)
+            expected << "own";
+        EXPECT_EQ(Shown(path), expected);
+        EXPECT_TRUE(Close(path, QStringLiteral("next")));
+        EXPECT_EQ(TextsIn(path), expected << "next");
+        EXPECT_EQ(Leftovers(dir.path()), QStringList());
     }
 }
 
-// (c) A lock holder stalls: the other close ends meanwhile, its calculation shows at once
-// in a program started then, and the file holds it once the holder has ended.
+// (c) A lock holder stalls, also where folders lock on one machine only: the other close
+// ends meanwhile, its calculation shows at once in a program started then, a sweep leaves
+// the holder's new file (locked from birth) however old, and the file holds every
+// calculation once the holder has ended.
 TEST(ClosingTogether, AStalledHolderKeepsNoCloseWaitingNorAnyCalculationOut)
 {
     AllCalculators();
     const HangGuard guard;
-    for (const Refused what : {Refused::Nothing, Refused::Locks}) {
+    for (const Refused what : {Refused::Nothing, Refused::FolderLocks}) {
         for (const JournalStep at : {JournalStep::Locked, JournalStep::Marked, JournalStep::Placed}) {
             SCOPED_TRACE(Name(what));
             SCOPED_TRACE(static_cast<int>(at));
@@ -312,44 +342,179 @@ TEST(ClosingTogether, AStalledHolderKeepsNoCloseWaitingNorAnyCalculationOut)
             Write(path, Entries({QStringLiteral("before")}));
             Program holder(path, QStringLiteral("held"), at);
             ASSERT_TRUE(holder.Stalled());
+            Backdate(dir.path(), 300);
+            timespec now{};
+            ::clock_gettime(CLOCK_REALTIME, &now);
+            RemoveStaleTemporaries(path, now);
             Program other(path, QStringLiteral("other"));
             EXPECT_EQ(other.Ended(), 0);
             EXPECT_EQ(Sorted(Shown(path)), Sorted({"before", "held", "other"}));
             holder.Resume();
             EXPECT_EQ(holder.Ended(), 0);
-            EXPECT_EQ(TextsIn(path).first(), "before");
-            EXPECT_EQ(Sorted(TextsIn(path)), Sorted({"before", "held", "other"}));
-            EXPECT_EQ(OwnFiles(dir.path()), QStringList());
+            EXPECT_EQ(TextsIn(path), QStringList({"before", "held", "other"}));
+            EXPECT_EQ(Leftovers(dir.path()), QStringList());
         }
     }
 }
 
 // (d) Journals folded into a full file push out its oldest entries, never one written after
-// them, oldest journal first whatever their names; a program started before the close shows
-// what it places.
+// them, oldest journal first by the file system's clock, within one second too, whatever
+// their names; a program started before the close shows what it places, with no file at all
+// too; the file keeps its mode.
 TEST(ClosingTogether, JournalsGoAfterTheFileByAgeAndPushOutOnlyOlderEntries)
 {
     AllCalculators();
     const QStringList full = Numbered("b", 0, 19);
     const struct {
+        const char* what;
+        bool file;
         QStringList older, newer;  // the newer journal's name sorts first
+        int apart;                 // nanoseconds, or seconds when over a billion
         QStringList placed;
     } cases[] = {
-        {Numbered("j", 0, 19), {}, Numbered("j", 0, 19)},
-        {Numbered("j", 0, 14), {}, full.mid(15) + Numbered("j", 0, 14)},
-        {{"old"}, {"new"}, full.mid(2) + QStringList{"old", "new"}},
+        {"one of twenty", true, Numbered("j", 0, 19), {}, 0, Numbered("j", 0, 19)},
+        {"one of fifteen", true, Numbered("j", 0, 14), {}, 0, full.mid(15) + Numbered("j", 0, 14)},
+        {"seconds apart", true, {"old"}, {"new"}, 2000000000, full.mid(2) + QStringList{"old", "new"}},
+        {"within a second", true, {"old"}, {"new"}, 800, full.mid(2) + QStringList{"old", "new"}},
+        {"no file", false, {"old"}, {"new"}, 800, {"old", "new"}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.placed.join(u' ').toStdString());
+        SCOPED_TRACE(c.what);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("CLS.dat"));
-        Write(path, Entries(full));
+        if (c.file) {
+            Write(path, Entries(full));
+            ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0600), 0);
+        }
         Write(path + ".tornavel.zzzzzz.journal", Entries(c.older));
-        Backdate(dir.path(), 10);
-        if (!c.newer.isEmpty())
+        Written(path + ".tornavel.zzzzzz.journal", 0, 100);
+        if (!c.newer.isEmpty()) {
             Write(path + ".tornavel.AAAAAA.journal", Entries(c.newer));
+            Written(path + ".tornavel.AAAAAA.journal", c.apart / 1000000000, 100 + c.apart % 1000000000);
+        }
         EXPECT_EQ(Shown(path), c.placed);
         EXPECT_TRUE(Close(path));
         EXPECT_EQ(TextsIn(path), c.placed);
+        struct stat st {};
+        EXPECT_TRUE(!c.file || (::stat(QFile::encodeName(path).constData(), &st) == 0 && (st.st_mode & 07777) == 0600));
+    }
+}
+
+// (e) Of a thousand journals, a fold takes every one it can read and mark, a start shows
+// what it will place, and those it cannot read or mark keep no other out. A link or another
+// user's file named as a journal is no journal; one that could not be marked goes in once
+// it can be, and only once.
+TEST(ClosingTogether, EveryJournalThatCanBeReadAndMarkedIsFoldedOnce)
+{
+    AllCalculators();
+    const RefusedHere refusal(Refused::Nothing);
+    QTemporaryDir dir, elsewhere;
+    const QString path = dir.filePath(QStringLiteral("CLS.dat"));
+    Write(path, Entries({QStringLiteral("before")}));
+    const auto journal = [&](const QString& id, const QStringList& texts, int seconds) {
+        const QString name = path + ".tornavel." + id + ".journal";
+        Write(name, Entries(texts));
+        Written(name, seconds);
+        return QFile::encodeName(name);
+    };
+    for (int k = 0; k < 256; ++k)
+        journal(QStringLiteral("Ur%1").arg(k, 4, 10, QLatin1Char('0')), {QStringLiteral("u%1").arg(k)}, 0);
+    for (int k = 0; k < 700; ++k)
+        journal(QStringLiteral("J%1").arg(k, 5, 10, QLatin1Char('0')), {QStringLiteral("j%1").arg(k)}, 1 + k / 2);
+    journal(QStringLiteral("NoMark"), {QStringLiteral("m")}, 400);
+    const QString outside = elsewhere.filePath(QStringLiteral("journal"));
+    Write(outside, Entries({QStringLiteral("link")}));
+    ASSERT_TRUE(QFile::link(outside, path + ".tornavel.Link00.journal"));
+    if (::getuid() == 0) {
+        ASSERT_EQ(::chown(journal(QStringLiteral("Other0"), {QStringLiteral("other")}, 500).constData(), 4242, 4242), 0);
+    }
+    unreadable = ".tornavel.Ur0";
+    unmarkable = ".tornavel.NoMark.";
+
+    const QStringList newest = Numbered("j", 681, 699) << "m";
+    EXPECT_EQ(Shown(path), newest);
+    EXPECT_TRUE(Close(path));
+    EXPECT_EQ(TextsIn(path), Numbered("j", 680, 699));
+    EXPECT_EQ(Shown(path), newest);
+    const int waiting = 256 + 1 + 1 + (::getuid() == 0);
+    EXPECT_EQ(Leftovers(dir.path()).size(), waiting);
+    unmarkable = nullptr;
+    EXPECT_TRUE(Close(path));
+    EXPECT_EQ(TextsIn(path), newest);
+    EXPECT_EQ(Leftovers(dir.path()).size(), waiting - 1);
+    EXPECT_EQ(Contents(outside), Entries({QStringLiteral("link")}));
+}
+
+// (f) A close fails only when its own calculations are not safe: one that finds the lock
+// held all its wait, or whose file cannot be placed, keeps its journal and succeeds; the
+// journals a fold could not place are journals again. With nothing of its own, it fails
+// only when the file could not be placed.
+TEST(ClosingTogether, ACloseFailsOnlyWhenItsOwnCalculationsAreNotSafe)
+{
+    AllCalculators();
+    const struct {
+        const char* what;
+        bool lockHeld;
+        QString own;
+        bool closed;
+    } cases[] = {
+        {"lock held, nothing new", true, {}, true},
+        {"lock held", true, QStringLiteral("own"), true},
+        {"placing refused", false, QStringLiteral("own"), true},
+        {"placing refused, nothing new", false, {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const RefusedHere refusal(Refused::Nothing);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("CLS.dat"));
+        Write(path, Entries({QStringLiteral("before")}));
+        ASSERT_TRUE(WriteJournal(path, Entries({QStringLiteral("waiting")}), nullptr));
+        Backdate(dir.path(), 10);
+        QStringList all{"before", "waiting"};
+        if (!c.own.isEmpty())
+            all << c.own;
+        {
+            std::optional<FolderLock> held;
+            if (c.lockHeld)
+                held.emplace(path, 0);
+            placingRefused = !c.lockHeld;
+            EXPECT_EQ(Close(path, c.own), c.closed);
+            placingRefused = false;
+        }
+        EXPECT_EQ(TextsIn(path), QStringList{"before"});
+        EXPECT_EQ(Shown(path), all);
+        EXPECT_TRUE(Close(path));
+        EXPECT_EQ(TextsIn(path), all);
+    }
+}
+
+// (g) A sweep removes a temporary only once no living program holds it and it is a minute
+// old by the clock of the file system that holds it, whatever the program's clock says.
+TEST(ClosingTogether, ASweepGoesByTheFileSystemsClock)
+{
+    AllCalculators();
+    const struct {
+        int age;  // seconds, by the file system's clock
+        time_t ahead;
+        bool held, stays;
+    } cases[] = {
+        {5, 120, false, true}, {50, 0, false, true}, {300, 0, true, true}, {300, -120, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.age);
+        SCOPED_TRACE(c.ahead);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("CLS.dat"));
+        const QString temporary = path + ".tornavel.Gp7wKc.tmp";
+        Write(temporary, Entries({QStringLiteral("left")}));
+        Written(temporary, 600 - c.age);
+        const int fd = ::open(QFile::encodeName(temporary).constData(), O_RDONLY);
+        ASSERT_TRUE(!c.held || ::flock(fd, LOCK_EX) == 0);
+        const RefusedHere refusal(Refused::Nothing);
+        clockAhead = c.ahead;
+        EXPECT_TRUE(Close(path, QStringLiteral("own")));
+        EXPECT_EQ(QFile::exists(temporary), c.stays);
+        ::close(fd);
     }
 }

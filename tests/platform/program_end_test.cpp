@@ -13,36 +13,82 @@
 #include <cstdlib>
 #include <optional>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 using namespace tornavel;
 
-// A living holder keeps the others out; killed, it keeps no one out, and leaves nothing
-// in the folder.
-TEST(FolderLock, OnlyALivingHolderKeepsTheOthersOut)
+namespace {
+
+// Whether process `pid` has the file `name` open, other than as `inherited`.
+bool HasOpen(pid_t pid, const QByteArray& name, int inherited)
 {
-    QTemporaryDir dir;
-    const QString path = dir.path();
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
+    for (int fd = 0; fd < 64; ++fd) {
+        if (fd == inherited)
+            continue;
+        char target[4096];
+        const QByteArray link = "/proc/" + QByteArray::number(pid) + "/fd/" + QByteArray::number(fd);
+        const ssize_t length = ::readlink(link.constData(), target, sizeof target);
+        if (length > 0 && QByteArray(target, int(length)) == name)
+            return true;
+    }
+    return false;
+}
+
+// A child process that takes the lock on the history in `folder` and says whether it holds
+// it on `ready`, then holds it until it is killed. It does not keep `other` open, though its
+// number stays taken.
+pid_t LockHolder(const QString& folder, int ready, int other)
+{
     const pid_t holder = ::fork();
-    ASSERT_GE(holder, 0);
     if (holder == 0) {
-        const FolderLock lock(path + "/CLS.dat", 0);
-        [[maybe_unused]] const ssize_t written = ::write(ready[1], lock.Held() ? "y" : "n", 1);
+        ::dup2(::open("/dev/null", O_RDONLY), other);
+        const FolderLock lock(folder + "/CLS.dat", 5000);
+        [[maybe_unused]] const ssize_t written = ::write(ready, lock.Held() ? "y" : "n", 1);
         ::alarm(30);
         for (;;)
             ::pause();
     }
-    char held = 0;
-    ASSERT_EQ(::read(ready[0], &held, 1), 1);
-    EXPECT_EQ(held, 'y');
-    EXPECT_FALSE(FolderLock(path + "/CLS.dat", 20).Held());
-    ::kill(holder, SIGKILL);
-    ASSERT_EQ(::waitpid(holder, nullptr, 0), holder);
-    EXPECT_TRUE(FolderLock(path + "/CLS.dat", 0).Held());
-    EXPECT_TRUE(QDir(path).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System));
+    return holder;
+}
+
+} // namespace
+
+// A living holder keeps the others out; killed, it keeps no one out, and a holder that lets
+// go leaves nothing in the folder. One that locks the file of a holder that removed its name
+// and let go meanwhile takes the name anew, so that it keeps the next one out.
+TEST(FolderLock, OnlyALivingHolderKeepsTheOthersOut)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path();
+    const QByteArray name = QFile::encodeName(path + "/CLS.dat.tornavel.lock");
+    for (const bool nameRemoved : {false, true}) {
+        SCOPED_TRACE(nameRemoved ? "the holder before removed the name" : "a holder killed");
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const int before = ::open(name.constData(), O_WRONLY | O_CREAT, 0644);
+        ASSERT_TRUE(!nameRemoved || ::flock(before, LOCK_EX) == 0);
+        const pid_t holder = LockHolder(path, ready[1], before);
+        ASSERT_GE(holder, 0);
+        if (nameRemoved) {
+            // Once the child waits on the file, its holder removes the name and lets go.
+            for (int wait = 0; wait < 10000 && !HasOpen(holder, name, before); ++wait)
+                ::usleep(1000);
+            ASSERT_EQ(::unlink(name.constData()), 0);
+        }
+        ::close(before);
+        char held = 0;
+        ASSERT_EQ(::read(ready[0], &held, 1), 1);
+        EXPECT_EQ(held, 'y');
+        EXPECT_FALSE(FolderLock(path + "/CLS.dat", 20).Held());
+        ::kill(holder, SIGKILL);
+        ASSERT_EQ(::waitpid(holder, nullptr, 0), holder);
+        ::close(ready[0]), ::close(ready[1]);
+        EXPECT_TRUE(FolderLock(path + "/CLS.dat", 0).Held());
+        EXPECT_TRUE(QDir(path).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System));
+    }
 }
 
 // A child process arms a save, disarms it or not, and calls exit(1): the armed save
