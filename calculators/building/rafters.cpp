@@ -99,7 +99,6 @@ const ProtocolCalculator RafterSpacingCalculator{
     .undoReselectsChoice = true,
     .compute = ComputeSpacing,
     .keypadAfter = KeypadAfter::On,
-    .listAtCompute = ListAtCompute::HiddenAfter,
     .terms = TermsText::AsTyped,
 };
 

@@ -95,7 +95,6 @@ const ProtocolCalculator VolumeToWeightCalculator{
     .rerunMarker = RerunMarker::None,
     .refusal = ComputeRefusal::Never,
     .keypadAfter = KeypadAfter::On,
-    .listAtCompute = ListAtCompute::HiddenAfter,
     .terms = TermsText::AsTyped,
 };
 

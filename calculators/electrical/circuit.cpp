@@ -116,7 +116,6 @@ const ProtocolCalculator CircuitCalculator{
     .refusal = ComputeRefusal::Never,
     .keypadAfter = KeypadAfter::On,
     .clearsVariantChanged = true,
-    .listAtCompute = ListAtCompute::HiddenAfter,
 };
 
 } // namespace tornavel::electrical

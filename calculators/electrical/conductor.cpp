@@ -60,7 +60,6 @@ const ProtocolCalculator ConductorLengthCalculator{
     .acceptsInput = fixedunits::AcceptsInput<CheckConductorInput>,
     .undoReselectsChoice = true,
     .compute = fixedunits::Compute<ComputeConductorLength>,
-    .listAtCompute = ListAtCompute::HiddenAfter,
     .terms = TermsText::AsTyped,
 };
 

@@ -28,8 +28,9 @@
 //         then the row's formula text is appended.
 //   "f="  when the last input is entered, no result is shown, k = n-1 and the formula
 //         does not end with "&" (or an option button re-runs it): read the last input
-//         unless the step is a re-run, compute, show result, formula
-//         "Label(terms)=result" and label, add the history entry, leave the result code.
+//         unless the step is a re-run, compute, show result (in the result field, not
+//         the list), formula "Label(terms)=result" and label, add the history entry,
+//         leave the result code.
 //   CE    on a result: back to the last input, the terms in the formula; after "&&":
 //         the closed input is open again; else the value being entered is dropped and
 //         the formula rewritten from the stored inputs.
@@ -155,9 +156,10 @@ enum class ComputeRefusal {
 // KeypadEnabled at the end of a successful "f=".
 enum class KeypadAfter { Unchanged, Off, On };
 
-// When "f=" puts the result field back in place of a list (a last input chosen in
-// the list).
-enum class ListAtCompute { Unchanged, HiddenBefore, HiddenAfter };
+// When "f=" puts the result field back in place of a list. A result always shows in
+// the result field, whichever input the panel showed before: the last one after the
+// keys, the first one after a history replay, which lays the calculator out anew.
+enum class ListAtCompute { HiddenBefore, HiddenAfter };
 
 // The terms between the parentheses of the finished formula.
 enum class TermsText {
@@ -209,7 +211,7 @@ struct ProtocolCalculator {
     KeypadAfter keypadAfter = KeypadAfter::Unchanged;
     // "f=" clears VariantChangedFlag at its end (23, 32, 33).
     bool clearsVariantChanged = false;
-    ListAtCompute listAtCompute = ListAtCompute::Unchanged;
+    ListAtCompute listAtCompute = ListAtCompute::HiddenAfter;
     TermsText terms = TermsText::Rewritten;
 };
 

@@ -10,51 +10,126 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QMenu>
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollArea>
 
+#include <algorithm>
+
 using namespace tornavel;
 
 namespace {
 
+// Numbers for the typed inputs, in input order: small ones suit most calculators, lengths
+// in centimetres within their trades' bounds suit the others.
+const std::vector<QStringList> kTypedInputs = {
+    {u"12"_qs, u"5"_qs, u"3"_qs, u"2"_qs, u"1"_qs},
+    {u"300"_qs, u"250"_qs, u"40"_qs, u"25"_qs, u"10"_qs},
+    {u"300"_qs, u"25"_qs, u"100"_qs, u"25"_qs, u"10"_qs},
+};
+
 // Runs the program's main window with the state files in a temporary current
 // directory, as the program finds them at start.
-using HistoryAcrossRuns = tornavel::testing::WindowFixture<>;
+struct HistoryAcrossRuns : tornavel::testing::WindowFixture<> {
+    void Keys(const QString& keys) { QTest::keyClicks(Keyboard(), keys); }
+
+    // A run that computes one calculation of `row` from the keyboard: the keypad
+    // calculators a sum or a power, the others the `typed` numbers and the longest row of
+    // each list (a long row widens the list over the prompt), then "f=". False when the
+    // calculator refused it.
+    bool ComputeByKeys(const CalculatorDescription& row, const QStringList& typed)
+    {
+        for (const QString& file : QDir::current().entryList(QDir::Files))
+            QFile::remove(file);
+        Start();
+        Open(row.number);
+        if (row.kind == CalculatorKind::ArithmeticKeypad)
+            Keys(QStringLiteral("12+3"));
+        if (row.kind == CalculatorKind::FunctionKeypad) {
+            Keys(QStringLiteral("2"));
+            Click(QStringLiteral("PCalculatricePuis"));
+            Keys(QStringLiteral("3"));
+        }
+        for (int k = 0; k < row.inputCount(); ++k) {
+            if (k > 0)
+                Keys(QStringLiteral("&"));
+            if (!row.inputs[static_cast<size_t>(k)].list) {
+                Keys(typed.value(k));
+                continue;
+            }
+            const auto* list = Find<QComboBox>(QStringLiteral("ListBox%1").arg(row.number));
+            int longest = 0;
+            for (int r = 0; r < list->count(); ++r)
+                longest = list->itemText(r).size() > list->itemText(longest).size() ? r : longest;
+            QTest::keyClick(Keyboard(), Qt::Key_Home);
+            for (int r = 0; r < longest; ++r)
+                QTest::keyClick(Keyboard(), Qt::Key_Down);
+        }
+        QTest::keyClick(Keyboard(), Qt::Key_Return);
+        return Seen(*engine).history.Values().LastHistoryIndex == 0;
+    }
+
+    // What the window shows, a line per named widget on screen: its text, and whether it
+    // is checked.
+    std::string Shown() const
+    {
+        QStringList shown{window->windowTitle()};
+        for (const QWidget* w : window->findChildren<QWidget*>()) {
+            const QString name = w->objectName();
+            if (name.isEmpty() || name.startsWith(u"qt_"_qs) || !w->isVisibleTo(window.get()))
+                continue;
+            QString text;
+            if (const auto* label = qobject_cast<const QLabel*>(w))
+                text = label->text();
+            else if (const auto* field = qobject_cast<const QLineEdit*>(w))
+                text = field->text();
+            else if (const auto* formula = qobject_cast<const QPlainTextEdit*>(w))
+                text = formula->toPlainText();
+            else if (const auto* list = qobject_cast<const QComboBox*>(w))
+                text = list->currentText();
+            else if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+                text = button->text() + (button->isChecked() ? u" (checked)"_qs : QString());
+            else if (const auto* rows = qobject_cast<const QListWidget*>(w))
+                for (int r = 0; r < rows->count(); ++r)
+                    text += rows->item(r)->text() + u'|';
+            shown << name + u' ' + text;
+        }
+        return shown.join(u'\n').toStdString();
+    }
+};
 
 } // namespace
 
-TEST_F(HistoryAcrossRuns, CalculationOfOneRunIsReplayedInTheNext)
+// Two ways to one window: on every calculator, a calculation replayed from the history
+// of the next run shows the widgets, texts and options that its keys left.
+TEST_F(HistoryAcrossRuns, ReplayInTheNextRunShowsTheWindowThatTheKeysLeft)
 {
-    Start();
-    Open(3);
-    ClickKeys(QStringLiteral("10"));
-    Click(QStringLiteral("PCalcul3"));
-    const QString formula = Formula(3);
-    const QString result = Result(3);
-    ASSERT_EQ(result, QStringLiteral("78,5398163397448"));
-    window->close();
-    ASSERT_TRUE(QFile::exists(QStringLiteral("CLS.dat")));
+    for (int n = 0; n < CalculatorCount; ++n) {
+        if (!catalogue->Rows().Has(n))
+            continue;
+        SCOPED_TRACE(n);
+        ASSERT_TRUE(std::any_of(kTypedInputs.begin(), kTypedInputs.end(), [&](const QStringList& typed) {
+            return ComputeByKeys(catalogue->Rows().Of(n), typed);
+        }));
+        const std::string byKeys = Shown();
+        window->close();
 
-    Start();
-    EXPECT_EQ(Seen(*engine).stack.Top().Number, 0);
-    auto* menu = Find<QMenu>(QStringLiteral("PopupMCalculs"));
-    Click(QStringLiteral("BtnCalculs"));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
-    auto* item = Find<QAction>(QStringLiteral("Calcul0"));
-    EXPECT_TRUE(item->isVisible());
-    EXPECT_EQ(item->text(), QString::fromUtf8("Surface de cercle: 10..."));
-    EXPECT_FALSE(Find<QAction>(QStringLiteral("Calcul1"))->isVisible());
-    menu->hide();
-
-    item->trigger();
-    EXPECT_EQ(Formula(3), formula);
-    EXPECT_EQ(Result(3), result);
-    EXPECT_TRUE(Find<QWidget>(QStringLiteral("PCalculette3"))->isVisible());
-    EXPECT_EQ(Seen(*engine).history.Values().LastHistoryIndex, 0);
-    EXPECT_FALSE(Seen(*engine).keys.RecomputingFlag());
+        Start();
+        auto* menu = Find<QMenu>(QStringLiteral("PopupMCalculs"));
+        Click(QStringLiteral("BtnCalculs"));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        auto* item = Find<QAction>(QStringLiteral("Calcul0"));
+        EXPECT_TRUE(item->isVisible());
+        EXPECT_FALSE(Find<QAction>(QStringLiteral("Calcul1"))->isVisible());
+        menu->hide();
+        item->trigger();
+        EXPECT_EQ(Shown(), byKeys);
+        EXPECT_EQ(Seen(*engine).history.Values().LastHistoryIndex, 0);
+        EXPECT_FALSE(Seen(*engine).keys.RecomputingFlag());
+    }
 }
 
 // ---- The windows of the options and favourites menus -----------------------------------
