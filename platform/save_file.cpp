@@ -128,15 +128,17 @@ std::vector<OwnFile> OwnFiles(const QString& target)
     const QFileInfo info(target);
     const QByteArray folder = QFile::encodeName(info.absolutePath()) + '/';
     const QByteArray prefix = QFile::encodeName(info.fileName()) + kOwnMark;
+    const uid_t user = ::getuid();
     std::vector<OwnFile> found;
     DIR* listing = ::opendir(folder.constData());
     while (const dirent* entry = listing ? ::readdir(listing) : nullptr) {
-        struct stat st {};
         if (std::strncmp(entry->d_name, prefix.constData(), size_t(prefix.size())) != 0
-            || ::fstatat(::dirfd(listing), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)
-            || st.st_uid != ::getuid())
+            || (entry->d_type != DT_REG && entry->d_type != DT_UNKNOWN))
             continue;
-        if (const std::optional<OwnFileName> own = ParseOwnFileName(QFile::decodeName(entry->d_name), info.fileName()))
+        const std::optional<OwnFileName> own = ParseOwnFileName(QFile::decodeName(entry->d_name), info.fileName());
+        struct stat st {};
+        if (own && ::fstatat(::dirfd(listing), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)
+            && st.st_uid == user)
             found.push_back({folder + entry->d_name, *own, st.st_mtim});
     }
     if (listing)

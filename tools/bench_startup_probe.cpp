@@ -188,8 +188,9 @@ int main(int argc, char* argv[])
     CalculatorCatalogue calculators;
     InstallCalculatorFamilies(calculators);
     Engine engine(calculators, strings, ui, QStringLiteral(","));
-    // The state files are named relative to the current directory.
-    QDir::setCurrent(dir.path());
+    // The state files are named relative to the current directory: a new empty one, or the
+    // folder that TORNAVEL_BENCH_FOLDER names (where journals wait, say).
+    QDir::setCurrent(qEnvironmentVariable("TORNAVEL_BENCH_FOLDER", dir.path()));
     auto window = std::make_unique<TFTornavel>(engine, dir.filePath(QStringLiteral("tornavel.ini")),
                                                QStringLiteral(","));
     ui.SetMainWindow(window.get());
