@@ -76,6 +76,7 @@ TEST_F(Verolan, StartsOnTheFixedChoiceAndEachChoiceIsWhatTornavelReadsNext)
     {
         // Centred on the screen's free area, before it is shown, with the frame that the
         // desktop will draw.
+        const testing::StoodInDesktop panels({.freeArea = testing::PanelledFreeArea});
         const TFSelComTornavel unshown(strings, ini);
         EXPECT_LE(testing::OffCentre(&unshown).manhattanLength(), 2);
     }

@@ -312,14 +312,15 @@ std::string CaseName(const ::testing::TestParamInfo<DesktopFontCase>& info)
 
 INSTANTIATE_TEST_SUITE_P(DesktopFonts, DesktopFont, ::testing::ValuesIn(kDesktopFonts), CaseName);
 
-// The windows that open beside the main window, or over it, lie on the screen whenever
-// they fit on it, the main window too.
+// The windows that open beside the main window, or over it, lie on the screen's free area
+// whenever they fit on it, the main window too.
 using WindowsOnScreen = AtFontSize<WidgetUiServices>;
 
 TEST_P(WindowsOnScreen, StayOnTheScreen)
 {
+    const StoodInDesktop panels({.freeArea = PanelledFreeArea});
     Start();
-    const QRect area = window->screen()->availableGeometry();
+    const QRect area = FreeArea(window->screen());
     const auto expectOnScreen = [&area](const QWidget* shown) {
         const QRect frame = shown->frameGeometry();
         if (frame.width() <= area.width() && frame.height() <= area.height()) {
@@ -350,15 +351,17 @@ TEST_P(WindowsOnScreen, StayOnTheScreen)
 
 INSTANTIATE_TEST_SUITE_P(DesktopFonts, WindowsOnScreen, ::testing::ValuesIn(kDesktopFonts), CaseName);
 
-// Before any window is shown there is no frame to go by: the main window is centred, and
-// a window asked for at the screen's corner kept whole, with the frame that comes.
+// Before any window is shown there is no frame to go by: the main window is centred on
+// the screen's free area, and a window asked for at its corner kept whole within it, with
+// the frame that comes.
 using FirstWindows = WindowFixture<FakeUi>;
 
 TEST_F(FirstWindows, AreCentredAndKeptOnTheScreenWithTheirFrame)
 {
+    const StoodInDesktop panels({.freeArea = PanelledFreeArea});
     Build();
     EXPECT_LE(OffCentre(window.get()).manhattanLength(), 2);
-    const QRect area = window->screen()->availableGeometry();
+    const QRect area = FreeArea(window->screen());
     TFApropos about(strings);
     MoveOnScreen(&about, area.bottomRight());
     about.show();
