@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace tornavel {
@@ -17,6 +18,9 @@ namespace {
 
 // The factor of the run; 0 until a window measures it.
 double measuredScale = 0;
+
+// What a test stands in for the desktop.
+DesktopReadings standIn;
 
 // Words and digits as the calculators show them. A font's average character width is
 // taken over all its glyphs, and a font made for other scripts (a CJK fallback font) has
@@ -46,9 +50,12 @@ bool Framed(const QWidget* window)
 // The frame that the desktop drew around a window shown, title bar included; none while
 // it has drawn none. A window is framed a moment after it is shown, and until then Qt
 // gives its frame as none, or as a thin border without a title bar (the offscreen
-// platform's, always): a frame that has no title bar above it is not the desktop's.
+// platform's, always): a frame that has no title bar above it is not the desktop's. A
+// frame that a test stood in is taken as drawn.
 QMargins DrawnFrame(const QWidget* window)
 {
+    if (standIn.drawnFrame)
+        return standIn.drawnFrame(window);
     if (!window->isVisible())
         return {};
     const QRect frame = window->frameGeometry(), client = window->geometry();
@@ -63,6 +70,16 @@ const QScreen* ScreenOf(const QWidget* mainWindow)
 }
 
 } // namespace
+
+void StandInDesktop(DesktopReadings readings)
+{
+    standIn = std::move(readings);
+}
+
+QRect FreeArea(const QScreen* screen)
+{
+    return standIn.freeArea ? standIn.freeArea(screen) : screen->availableGeometry();
+}
 
 double LayoutScale()
 {
@@ -146,14 +163,14 @@ void MoveOnScreen(QWidget* window, QPoint at, const QWidget* mainWindow)
         window->move(at);
         return;
     }
-    window->move(FramePosition(screen->availableGeometry(), window->size(), FrameMargins(window, mainWindow), at));
+    window->move(FramePosition(FreeArea(screen), window->size(), FrameMargins(window, mainWindow), at));
 }
 
 void CentreOnScreen(QWidget* window, const QWidget* mainWindow)
 {
     if (const QScreen* screen = ScreenOf(mainWindow)) {
         window->move(
-            CentredFramePosition(screen->availableGeometry(), window->size(), FrameMargins(window, mainWindow)));
+            CentredFramePosition(FreeArea(screen), window->size(), FrameMargins(window, mainWindow)));
     }
 }
 

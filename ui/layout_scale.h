@@ -10,6 +10,9 @@
 #include <QRect>
 #include <QSize>
 
+#include <functional>
+
+class QScreen;
 class QWidget;
 
 namespace tornavel {
@@ -41,6 +44,21 @@ QPoint FramePosition(const QRect& area, QSize client, const QMargins& frame, QPo
 // with its frame: the room left halved on each side (toward the top left when it is
 // odd), and the area's top left corner for a frame larger than the area.
 QPoint CentredFramePosition(const QRect& area, QSize client, const QMargins& frame);
+
+// What the placement reads of the desktop: the free area of a screen (what its panels and
+// docks leave of it) and the frame drawn around a window shown, title bar included (none
+// while it has drawn none). An empty reading is the desktop's own.
+struct DesktopReadings {
+    std::function<QRect(const QScreen* screen)> freeArea{};
+    std::function<QMargins(const QWidget* window)> drawnFrame{};
+};
+
+// Stands `readings` in for the desktop's own, for tests: offscreen screens have no panels
+// and offscreen windows no title bars. Empty readings give the desktop back.
+void StandInDesktop(DesktopReadings readings);
+
+// The free area of `screen`, in which every window is placed.
+QRect FreeArea(const QScreen* screen);
 
 // The frame that a desktop is likely to draw around a window before it drew any: a
 // border of `border` on each side and above it a title bar as high as the style draws

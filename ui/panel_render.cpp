@@ -67,10 +67,35 @@ int ListWidthForRows(const QComboBox* list)
     return list->width() - text.width() + widest + 2;
 }
 
+// The narrowest the prompt's box can be and still show its text whole: on one line, or,
+// `wrapped`, broken at its words onto as many lines as the box's height holds.
+int NarrowestPrompt(const QLabel* prompt, bool wrapped)
+{
+    const QFontMetrics metrics = prompt->fontMetrics();
+    const int height = prompt->contentsRect().height();
+    const int extra = prompt->width() - prompt->contentsRect().width();
+    // The flags the label draws with: a doubled "&" shows once.
+    const auto textRect = [&](int width, int flags) {
+        return metrics.boundingRect(QRect(0, 0, width, height), Qt::TextShowMnemonic | flags, prompt->text());
+    };
+    int narrow = 1, wide = textRect(QWIDGETSIZE_MAX, 0).width();
+    while (wrapped && narrow < wide) {
+        const int width = (narrow + wide) / 2;
+        const QRect text = textRect(width, Qt::TextWordWrap);
+        if (text.width() <= width && text.height() <= height)
+            wide = width;
+        else
+            narrow = width + 1;
+    }
+    return wide + extra;
+}
+
 // Places the list in the result field's place. A list whose longest row needs more room
 // grows to the left over what the prompt leaves free of its text, the prompt's box ending
-// before it, then to the right up to the formula's right edge, where the keys end too:
-// within the panel, so that every row it can hold shows whole once chosen, not cut.
+// before it, then to the right up to the formula's right edge, where the keys end too;
+// when that is still too little, the prompt's text wraps onto the lines its box holds and
+// the list grows further left: within the panel, so that every row it can hold shows whole
+// once chosen, not cut.
 void FitList(PanelWidgets& w, const PanelState& s)
 {
     QRect box(Scaled(s.listLeft) + w.fieldShift, Scaled(s.listTop), FieldRectangle().width() - w.fieldShift,
@@ -81,15 +106,21 @@ void FitList(PanelWidgets& w, const PanelState& s)
     // The room between a prompt and the field beside it.
     const int gap = Scaled(kFieldLeft) - PromptRectangle().right() - 1;
     if (needed > box.width()) {
-        const int leftmost = w.prompt ? w.prompt->x() + w.prompt->sizeHint().width() + gap : box.left();
-        const int right = box.right();
+        const int right = box.right(), widest = w.formula->geometry().right();
+        int leftmost = box.left();
+        if (w.prompt) {
+            leftmost = w.prompt->x() + NarrowestPrompt(w.prompt, false) + gap;
+            if (widest + 1 - leftmost < needed)
+                leftmost = w.prompt->x() + NarrowestPrompt(w.prompt, true) + gap;
+        }
         box.setLeft(std::clamp(right + 1 - needed, std::min(leftmost, box.left()), box.left()));
-        box.setRight(std::max(right, std::min(w.formula->geometry().right(), box.left() + needed - 1)));
+        box.setRight(std::max(right, std::min(widest, box.left() + needed - 1)));
     }
     w.list->setGeometry(box);
     if (w.prompt) {
         const QWidget* field = s.listVisible ? static_cast<QWidget*>(w.list) : w.result;
         w.prompt->resize(field->x() - gap - w.prompt->x(), w.prompt->height());
+        w.prompt->setWordWrap(w.prompt->width() < NarrowestPrompt(w.prompt, false));
     }
 }
 
@@ -118,6 +149,8 @@ void TFTornavel::RenderPanel(int n)
 void RenderPanelState(PanelWidgets& w, const PanelState& s)
 {
     if (w.prompt && w.prompt->text() != PromptText(s.prompt)) {
+        // Measured on one line; FitList wraps it again if the list beside it needs that.
+        w.prompt->setWordWrap(false);
         w.prompt->setText(PromptText(s.prompt));
         FitPrompt(w);
     }

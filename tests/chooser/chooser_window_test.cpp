@@ -76,6 +76,7 @@ TEST_F(Verolan, StartsOnTheFixedChoiceAndEachChoiceIsWhatTornavelReadsNext)
     {
         // Centred on the screen's free area, before it is shown, with the frame that the
         // desktop will draw.
+        const testing::StoodInDesktop panels({.freeArea = testing::PanelledFreeArea});
         const TFSelComTornavel unshown(strings, ini);
         EXPECT_LE(testing::OffCentre(&unshown).manhattanLength(), 2);
     }
@@ -162,20 +163,22 @@ TEST_F(Verolan, NothingIsWrittenWithoutASuccessfulOk)
 }
 
 // The window opens on the checked option, where the arrows choose the other one; Tab
-// stops at OK and the text (where Space changes nothing); Return presses OK from every
-// stop and writes the option checked.
-TEST_F(Verolan, OpensOnTheCheckedOptionAndReturnPressesOkFromEveryStop)
+// stops at OK and the text (where Space changes nothing); Return, and the keypad's Enter,
+// press OK from every stop and write the option checked.
+TEST_F(Verolan, OpensOnTheCheckedOptionAndReturnOrEnterPressesOkFromEveryStop)
 {
     const struct {
         const char* focused;
         int tabs;
         Qt::Key key;
         const char* written;
+        Qt::Key ok = Qt::Key_Return;
     } cases[] = {
         {"RdbtnNonRedim", 0, Qt::Key_Up, "O"},
         {"RdbtnNonRedim", 0, Qt::Key_Space, "N"},
+        {"RdbtnNonRedim", 0, Qt::Key_unknown, "N", Qt::Key_Enter},
         {"BtnOk", 1, Qt::Key_unknown, "N"},
-        {"MemoMsg", 2, Qt::Key_Space, "N"},
+        {"MemoMsg", 2, Qt::Key_Space, "N", Qt::Key_Enter},
     };
     for (const auto& c : cases) {
         QFile::remove(ini);
@@ -184,7 +187,8 @@ TEST_F(Verolan, OpensOnTheCheckedOptionAndReturnPressesOkFromEveryStop)
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         const auto press = [&c](Qt::Key key) {
             ASSERT_NE(QApplication::focusWidget(), nullptr) << c.focused;
-            QTest::keyClick(QApplication::focusWidget(), key);
+            const Qt::KeyboardModifiers keypad = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+            QTest::keyClick(QApplication::focusWidget(), key, keypad);
         };
         for (int tab = 0; tab < c.tabs; ++tab)
             press(Qt::Key_Tab);
@@ -192,8 +196,8 @@ TEST_F(Verolan, OpensOnTheCheckedOptionAndReturnPressesOkFromEveryStop)
         EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), c.focused);
         if (c.key != Qt::Key_unknown)
             press(c.key);
-        press(Qt::Key_Return);
-        EXPECT_FALSE(window->isVisible()) << c.focused;
+        press(c.ok);
+        EXPECT_FALSE(window->isVisible()) << c.focused << " " << c.ok;
         EXPECT_EQ(ReadWindowBehaviour(ini).toStdString(), c.written) << c.focused << " " << c.key;
     }
 }

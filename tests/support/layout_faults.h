@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 namespace tornavel::testing {
 
@@ -183,10 +184,26 @@ inline void ExpectStockRectangles(const QString& file, const QStringList& rectan
 // room below it less that above it.
 inline QPoint OffCentre(const QWidget* window)
 {
-    const QRect area = window->screen()->availableGeometry();
+    const QRect area = FreeArea(window->screen());
     const QRect frame(window->pos(), window->size().grownBy(FrameMargins(window)));
     return {(area.right() - frame.right()) - (frame.left() - area.left()),
             (area.bottom() - frame.bottom()) - (frame.top() - area.top())};
+}
+
+// The desktop that `readings` stand in, for as long as it lives.
+class StoodInDesktop {
+public:
+    explicit StoodInDesktop(DesktopReadings readings) { StandInDesktop(std::move(readings)); }
+    ~StoodInDesktop() { StandInDesktop({}); }
+    StoodInDesktop(const StoodInDesktop&) = delete;
+    StoodInDesktop& operator=(const StoodInDesktop&) = delete;
+};
+
+// A screen's free area with a panel above, a taller one below, a dock on the left and a
+// strip on the right: a window placed on the whole screen instead lies partly outside it.
+inline QRect PanelledFreeArea(const QScreen* screen)
+{
+    return screen->geometry().adjusted(48, 24, -8, -36);
 }
 
 // The application's font at `times` the size it had, in `family` when one is given, for

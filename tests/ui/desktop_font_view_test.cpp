@@ -17,11 +17,15 @@
 #include "ui/program_icon.h"
 #include "ui/widget_ui_services.h"
 
+#include <QAbstractItemView>
 #include <QFontInfo>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTextBlock>
 #include <QTimer>
+
+#include <functional>
+#include <vector>
 
 using namespace tornavel;
 using namespace tornavel::testing;
@@ -154,37 +158,89 @@ TEST_P(DesktopFont, MainWindowShowsEveryPromptKeyAndNameWhole)
     ExpectLayout("stock_main_window.txt");
 }
 
-// Each row of each drop-down list, once chosen with the keys, shows whole in the closed
-// list, which stays within its panel: every list input of every calculator in turn, each
-// going on with its last row.
+// Each row of each drop-down list, chosen with the keys, shows whole in the closed list,
+// which stays within its panel and ends no further right than the formula: every list of
+// every calculator, reached as a user reaches it (a number typed, or a list's first row
+// chosen, then "&&"), each row chosen first in the open list, after C, then again with
+// the arrows on the closed list (a list may show other texts once a row was chosen).
 TEST_P(DesktopFont, DropDownListsShowEveryChosenRowWhole)
 {
     Start();
     QStringList cut;
     int rows = 0;
     for (int n = 0; n < CalculatorCount; ++n) {
+        const CalculatorDescription& calculator = engine->Descriptions().Of(n);
+        if (!calculator.hasList())
+            continue;
         Open(n);
-        const auto* list = window->findChild<QComboBox*>(QStringLiteral("ListBox%1").arg(n));
-        for (int step = 0; list && step < 7; ++step) {
-            if (!list->isVisible()) {
-                QTest::keyClicks(Keyboard(), QStringLiteral("2&"));
-                continue;
+        auto* list = Find<QComboBox>(QStringLiteral("ListBox%1").arg(n));
+        const QWidget* formula = Find(QStringLiteral("EdtFormule%1").arg(n));
+        const auto press = [this](Qt::Key key) { QTest::keyClick(Keyboard(), key); };
+        const auto closeWith = [this](const char* number) {
+            QTest::keyClicks(Keyboard(), QString::fromLatin1(number) + u'&');
+        };
+        const auto term = [this] { return Seen(*engine).stack.Top().TermIndex; };
+        const auto look = [&](int input, int row) {
+            ++rows;
+            QStyleOptionComboBox o;
+            o.initFrom(list);
+            o.currentText = list->currentText();
+            // The style draws the text a pixel in from each side of the field's room.
+            const QRect room =
+                list->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, list);
+            const int need = list->fontMetrics().horizontalAdvance(o.currentText) + 2;
+            const int right = list->geometry().right();
+            if (list->currentIndex() != row || need > room.width() || right > formula->geometry().right())
+                cut << QStringLiteral("%1 input %2 row %3 \"%4\" needs %5 in %6, ends at %7 (formula %8)")
+                           .arg(WidgetPath(list)).arg(input).arg(row).arg(o.currentText).arg(need).arg(room.width())
+                           .arg(right).arg(formula->geometry().right());
+            faults << LayoutFaults(window.get());
+        };
+        // The keys that bring the calculator, after C, to the input in hand.
+        std::vector<std::function<void()>> earlier;
+        for (int input = 0; input < calculator.inputCount(); ++input) {
+            const bool last = input + 1 == calculator.inputCount();
+            if (calculator.inputs[static_cast<size_t>(input)].list) {
+                for (int row = 0; row < list->count(); ++row) {
+                    press(Qt::Key_Escape);
+                    for (const auto& keys : earlier)
+                        keys();
+                    press(Qt::Key_F4);
+                    QAbstractItemView* open = list->view();
+                    QTest::keyClick(open, Qt::Key_Home);
+                    for (int down = 0; down < row; ++down)
+                        QTest::keyClick(open, Qt::Key_Down);
+                    QTest::keyClick(open, Qt::Key_Return);
+                    ASSERT_TRUE(QTest::qWaitFor([open] { return !open->isVisible(); }));
+                    look(input, row);
+                }
+                press(Qt::Key_Home);
+                for (int row = 0; row < list->count(); ++row) {
+                    if (row > 0)
+                        press(Qt::Key_Down);
+                    look(input, row);
+                }
+                const auto goOn = [this, press, last] {
+                    press(Qt::Key_Home);
+                    if (!last)
+                        QTest::keyClicks(Keyboard(), QStringLiteral("&"));
+                };
+                goOn();
+                earlier.push_back(goOn);
+            } else if (!last) {
+                // A number that the input takes: the first of these that "&&" accepts.
+                for (const char* number : {"2", "300", "1"}) {
+                    closeWith(number);
+                    if (term() > input) {
+                        earlier.push_back([closeWith, number] { closeWith(number); });
+                        break;
+                    }
+                }
             }
-            QTest::keyClick(Keyboard(), Qt::Key_Home);
-            for (int row = 0; row < list->count(); ++row, ++rows) {
-                if (row > 0)
-                    QTest::keyClick(Keyboard(), Qt::Key_Down);
-                QStyleOptionComboBox o;
-                o.initFrom(list);
-                o.currentText = list->currentText();
-                const QRect room = list->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, list);
-                const int need = list->fontMetrics().horizontalAdvance(o.currentText);
-                if (list->currentIndex() != row || need > room.width())
-                    cut << QStringLiteral("%1 row %2 \"%3\" needs %4 in %5")
-                               .arg(WidgetPath(list)).arg(row).arg(o.currentText).arg(need).arg(room.width());
-                faults << LayoutFaults(window.get());
+            if (!last && term() != input + 1) {
+                cut << QStringLiteral("%1 stays at input %2").arg(calculator.number).arg(term());
+                break;
             }
-            QTest::keyClicks(Keyboard(), QStringLiteral("&"));
         }
     }
     EXPECT_GT(rows, 0);
@@ -256,14 +312,15 @@ std::string CaseName(const ::testing::TestParamInfo<DesktopFontCase>& info)
 
 INSTANTIATE_TEST_SUITE_P(DesktopFonts, DesktopFont, ::testing::ValuesIn(kDesktopFonts), CaseName);
 
-// The windows that open beside the main window, or over it, lie on the screen whenever
-// they fit on it, the main window too.
+// The windows that open beside the main window, or over it, lie on the screen's free area
+// whenever they fit on it, the main window too.
 using WindowsOnScreen = AtFontSize<WidgetUiServices>;
 
 TEST_P(WindowsOnScreen, StayOnTheScreen)
 {
+    const StoodInDesktop panels({.freeArea = PanelledFreeArea});
     Start();
-    const QRect area = window->screen()->availableGeometry();
+    const QRect area = FreeArea(window->screen());
     const auto expectOnScreen = [&area](const QWidget* shown) {
         const QRect frame = shown->frameGeometry();
         if (frame.width() <= area.width() && frame.height() <= area.height()) {
@@ -294,15 +351,17 @@ TEST_P(WindowsOnScreen, StayOnTheScreen)
 
 INSTANTIATE_TEST_SUITE_P(DesktopFonts, WindowsOnScreen, ::testing::ValuesIn(kDesktopFonts), CaseName);
 
-// Before any window is shown there is no frame to go by: the main window is centred, and
-// a window asked for at the screen's corner kept whole, with the frame that comes.
+// Before any window is shown there is no frame to go by: the main window is centred on
+// the screen's free area, and a window asked for at its corner kept whole within it, with
+// the frame that comes.
 using FirstWindows = WindowFixture<FakeUi>;
 
 TEST_F(FirstWindows, AreCentredAndKeptOnTheScreenWithTheirFrame)
 {
+    const StoodInDesktop panels({.freeArea = PanelledFreeArea});
     Build();
     EXPECT_LE(OffCentre(window.get()).manhattanLength(), 2);
-    const QRect area = window->screen()->availableGeometry();
+    const QRect area = FreeArea(window->screen());
     TFApropos about(strings);
     MoveOnScreen(&about, area.bottomRight());
     about.show();

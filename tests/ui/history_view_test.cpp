@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QLabel>
 #include <QRadioButton>
@@ -238,6 +239,40 @@ TEST_F(OptionWindows, UnitWindowHoldsTheRowsAndOpensItsHelpPage)
 
     QTest::mouseClick(window.BtnOk(), Qt::LeftButton);
     EXPECT_FALSE(window.isVisible());
+}
+
+// Return and the keypad's Enter press OK from the checked option, before the option can
+// take them: under GNOME's theme a focused option button presses itself with them.
+TEST_F(OptionWindows, UnitWindowOkTakesReturnAndEnterBeforeAFocusedOption)
+{
+    struct PressedByReturn : QObject {
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            const auto* key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
+            if (!key || (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter))
+                return false;
+            static_cast<QAbstractButton*>(watched)->click();
+            return true;
+        }
+    } pressedByReturn;
+    const std::pair<Qt::Key, Qt::KeyboardModifier> keys[] = {{Qt::Key_Return, Qt::NoModifier},
+                                                             {Qt::Key_Enter, Qt::KeypadModifier}};
+    for (const auto& [key, modifiers] : keys) {
+        TFOptions window(strings, UnitKeys());
+        window.SetUnitRow(2);
+        window.SetDisplayRow(0);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        auto* metre = window.findChild<QRadioButton*>(QStringLiteral("RgUnites_2"));
+        ASSERT_NE(metre, nullptr);
+        metre->setFocus();
+        metre->installEventFilter(&pressedByReturn);
+        QTest::keyClick(metre, key, modifiers);
+        EXPECT_FALSE(window.isVisible()) << key;
+        EXPECT_EQ(window.result(), QDialog::Accepted) << key;
+        EXPECT_EQ(window.UnitRow(), 2) << key;
+    }
 }
 
 TEST_F(OptionWindows, WindowBehaviourWindowHoldsTheChoiceOfItsButtons)

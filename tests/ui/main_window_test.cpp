@@ -536,9 +536,10 @@ TEST_F(MainWindowOnTheDesktop, ARefusedInputIsTakenBackBeforeItsMessageShows)
     EXPECT_EQ(shownResult, QStringLiteral("0"));
 }
 
-// Every prompt, with the longest unit suffixes, shows on one line beside its field,
-// both within the panel, and names the field shown for a screen reader.
-TEST_F(MainWindow, PromptsStayOnOneLineBesideTheFieldTheyName)
+// Every prompt, with the longest unit suffixes, shows whole beside its field, both
+// within the panel, and names the field shown for a screen reader. It keeps to one line
+// but beside a list whose longest row needs its room.
+TEST_F(MainWindow, PromptsShowWholeBesideTheFieldTheyName)
 {
     Start();
     ui.chosenUnitRow = 0;     // millimetres
@@ -553,8 +554,12 @@ TEST_F(MainWindow, PromptsStayOnOneLineBesideTheFieldTheyName)
         // Each input in turn, then C back to the first.
         for (int step = 0; step < 6; ++step) {
             const std::string at = prompt->text().toStdString() + " on " + std::to_string(n);
-            EXPECT_FALSE(prompt->wordWrap()) << at;
-            EXPECT_GE(prompt->width(), prompt->sizeHint().width()) << at;
+            if (prompt->wordWrap()) {
+                EXPECT_TRUE(list && list->isVisible()) << at;
+                EXPECT_LE(prompt->heightForWidth(prompt->width()), prompt->height()) << at;
+            } else {
+                EXPECT_GE(prompt->width(), prompt->sizeHint().width()) << at;
+            }
             EXPECT_LT(prompt->geometry().right(), result->x()) << at;
             EXPECT_LE(result->geometry().right(), prompt->parentWidget()->width()) << at;
             if (list) {

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 using namespace tornavel;
 using namespace tornavel::testing;
 
@@ -58,6 +60,48 @@ TEST(CentredFramePosition, CentresTheWholeFrameOnTheFreeArea)
     };
     for (const auto& c : cases)
         EXPECT_EQ(CentredFramePosition(c.area, c.client, c.frame), c.placed) << c.what;
+}
+
+// The frame estimated before the desktop drew any: the border on every side and, above
+// the top border, a title bar as high as the style's or, when higher, as a line of the
+// title's font with the border above and below it.
+TEST(EstimatedFrame, IsABorderAllRoundWithATitleBarAboveIt)
+{
+    const struct {
+        const char* what;
+        int border, styleTitleBar, titleLine;
+        QMargins frame;
+    } cases[] = {
+        {"the style's title bar", 4, 24, 13, {4, 28, 4, 4}},
+        {"a line of a larger font", 4, 24, 20, {4, 32, 4, 4}},
+        {"no border", 0, 18, 20, {0, 20, 0, 0}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(EstimatedFrame(c.border, c.styleTitleBar, c.titleLine), c.frame) << c.what;
+}
+
+// A window not framed yet is given the frame that the desktop drew around it, else the
+// one around the main window, else around any other window.
+TEST(FrameMargins, AreTheWindowsOwnThenTheMainWindowsThenAnothers)
+{
+    const QMargins own(3, 22, 3, 3), main(1, 30, 1, 1), other(2, 26, 2, 2);
+    const struct {
+        const char* what;
+        QMargins own, main, other, given;
+    } cases[] = {
+        {"its own", own, main, other, own},
+        {"the main window's", {}, main, other, main},
+        {"another window's", {}, {}, other, other},
+    };
+    for (const auto& c : cases) {
+        QWidget window, mainWindow, another;
+        const std::map<const QWidget*, QMargins> drawn{{&window, c.own}, {&mainWindow, c.main}, {&another, c.other}};
+        const StoodInDesktop desktop({.drawnFrame = [&drawn](const QWidget* w) {
+            const auto found = drawn.find(w);
+            return found == drawn.end() ? QMargins() : found->second;
+        }});
+        EXPECT_EQ(FrameMargins(&window, &mainWindow), c.given) << c.what;
+    }
 }
 
 // The frame of a window that the desktop has not framed yet (the first window, one shown
