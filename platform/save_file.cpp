@@ -5,10 +5,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QRegularExpression>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 #include <utility>
 
 #include <dirent.h>
@@ -78,6 +79,32 @@ bool WriteAll(int fd, const QByteArray& bytes, int& error)
     return true;
 }
 
+bool IsOwnFileId(std::string_view id)
+{
+    return id.size() == kIdLength && std::all_of(id.begin(), id.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    });
+}
+
+QString NewOwnFileId()
+{
+    static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString id;
+    for (int k = 0; k < kIdLength; ++k)
+        id += QLatin1Char(kLetters[QRandomGenerator::system()->bounded(int(sizeof kLetters) - 1)]);
+    return id;
+}
+
+// What a name is as a file of the program's own, from what follows "<name>.tornavel.".
+std::optional<OwnFileName> ParseOwnFileName(std::string_view rest)
+{
+    const std::string_view id = rest.substr(0, kIdLength), kind = rest.substr(std::min<size_t>(rest.size(), kIdLength + 1));
+    if (!IsOwnFileId(id) || rest.size() <= kIdLength || rest[kIdLength] != '.'
+        || (kind != "tmp" && kind != "journal" && !(kind.starts_with("folded-") && IsOwnFileId(kind.substr(7)))))
+        return std::nullopt;
+    return OwnFileName{QString::fromLatin1(id), QString::fromLatin1(kind)};
+}
+
 } // namespace
 
 QString FailureReason(int error, const QString& otherwise)
@@ -93,25 +120,6 @@ QString FailureReason(int error, const QString& otherwise)
     case EMFILE: case ENFILE: case ENOMEM: return QStringLiteral("le système manque de ressources");
     default: return otherwise.isEmpty() ? QStringLiteral("erreur d'écriture") : otherwise;
     }
-}
-
-std::optional<OwnFileName> ParseOwnFileName(const QString& name, const QString& base)
-{
-    static const QRegularExpression pattern(
-        QStringLiteral("^\\.tornavel\\.([A-Za-z0-9]{6})\\.(tmp|journal|folded-[A-Za-z0-9]{6})$"));
-    if (!name.startsWith(base + QLatin1String(kOwnMark)))
-        return std::nullopt;
-    const QRegularExpressionMatch match = pattern.match(QStringView(name).mid(base.size()));
-    return match.hasMatch() ? std::optional(OwnFileName{match.captured(1), match.captured(2)}) : std::nullopt;
-}
-
-QString NewOwnFileId()
-{
-    static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    QString id;
-    for (int k = 0; k < kIdLength; ++k)
-        id += QLatin1Char(kLetters[QRandomGenerator::system()->bounded(int(sizeof kLetters) - 1)]);
-    return id;
 }
 
 QByteArray OwnFilePath(const QString& target, QStringView kind, QStringView id)
@@ -135,7 +143,7 @@ std::vector<OwnFile> OwnFiles(const QString& target)
         if (std::strncmp(entry->d_name, prefix.constData(), size_t(prefix.size())) != 0
             || (entry->d_type != DT_REG && entry->d_type != DT_UNKNOWN))
             continue;
-        const std::optional<OwnFileName> own = ParseOwnFileName(QFile::decodeName(entry->d_name), info.fileName());
+        const std::optional<OwnFileName> own = ParseOwnFileName(entry->d_name + prefix.size());
         struct stat st {};
         if (own && ::fstatat(::dirfd(listing), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)
             && st.st_uid == user)

@@ -52,9 +52,6 @@ struct OwnFileName {
     QString id;    // the six letters or digits
     QString kind;  // "tmp", "journal", "folded-XXXXXX"
 };
-// What `name` (a bare file name) is as a file of the program's own beside `base`.
-std::optional<OwnFileName> ParseOwnFileName(const QString& name, const QString& base);
-QString NewOwnFileId();
 // The path of the file of `kind` (with `id`, when given) beside `target`.
 QByteArray OwnFilePath(const QString& target, QStringView kind, QStringView id = {});
 
