@@ -49,8 +49,10 @@ FolderLock::FolderLock(const QString& file, int waitMilliseconds) : name_(OwnFil
         }
         if (deadline.hasExpired())
             break;
-        if (!locked)
-            PauseMilliseconds(static_cast<int>(std::min<qint64>(pauseMs, std::max<qint64>(deadline.remainingTime(), 1))));
+        if (!locked) {
+            const qint64 left = std::max<qint64>(deadline.remainingTime(), 1);
+            PauseMilliseconds(static_cast<int>(std::min<qint64>(pauseMs, left)));
+        }
     }
     if (fd >= 0)
         ::close(fd);

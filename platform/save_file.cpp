@@ -98,7 +98,8 @@ QString NewOwnFileId()
 // What a name is as a file of the program's own, from what follows "<name>.tornavel.".
 std::optional<OwnFileName> ParseOwnFileName(std::string_view rest)
 {
-    const std::string_view id = rest.substr(0, kIdLength), kind = rest.substr(std::min<size_t>(rest.size(), kIdLength + 1));
+    const std::string_view id = rest.substr(0, kIdLength);
+    const std::string_view kind = rest.substr(std::min<size_t>(rest.size(), kIdLength + 1));
     if (!IsOwnFileId(id) || rest.size() <= kIdLength || rest[kIdLength] != '.'
         || (kind != "tmp" && kind != "journal" && !(kind.starts_with("folded-") && IsOwnFileId(kind.substr(7)))))
         return std::nullopt;

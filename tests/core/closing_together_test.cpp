@@ -84,7 +84,8 @@ extern "C" int linkat(int fromFolder, const char* from, int toFolder, const char
 extern "C" int rename(const char* from, const char* to) noexcept
 {
     const size_t length = std::strlen(to);
-    if ((unmarkable && std::strstr(from, unmarkable)) || (placingRefused && length >= 8 && !std::strcmp(to + length - 8, "/CLS.dat"))) {
+    const bool placing = length >= 8 && !std::strcmp(to + length - 8, "/CLS.dat");
+    if ((unmarkable && std::strstr(from, unmarkable)) || (placingRefused && placing)) {
         errno = EPERM;
         return -1;
     }
@@ -108,7 +109,11 @@ namespace {
 
 struct RefusedHere {
     explicit RefusedHere(Refused what) { refused = what; }
-    ~RefusedHere() { refused = Refused::Nothing, clockAhead = 0, unreadable = unmarkable = nullptr, placingRefused = false; }
+    ~RefusedHere()
+    {
+        refused = Refused::Nothing, clockAhead = 0;
+        unreadable = unmarkable = nullptr, placingRefused = false;
+    }
 };
 
 QByteArray Entries(const QStringList& texts)
@@ -426,7 +431,8 @@ TEST(ClosingTogether, EveryJournalThatCanBeReadAndMarkedIsFoldedOnce)
     Write(outside, Entries({QStringLiteral("link")}));
     ASSERT_TRUE(QFile::link(outside, path + ".tornavel.Link00.journal"));
     if (::getuid() == 0) {
-        ASSERT_EQ(::chown(journal(QStringLiteral("Other0"), {QStringLiteral("other")}, 500).constData(), 4242, 4242), 0);
+        const QByteArray others = journal(QStringLiteral("Other0"), {QStringLiteral("other")}, 500);
+        ASSERT_EQ(::chown(others.constData(), 4242, 4242), 0);
     }
     unreadable = ".tornavel.Ur0";
     unmarkable = ".tornavel.NoMark.";
