@@ -50,4 +50,20 @@ std::optional<QString> HistoryChoiceName(const CalculatorDescription& row, const
     return names[index];
 }
 
+QString HistoryTextIn(const CalculatorDescription& row, const QString& text, const QString& separator)
+{
+    const auto digit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    QStringList terms = text.split(u'&');
+    for (qsizetype t = 0; t < terms.size(); ++t) {
+        QString& term = terms[t];
+        if (t < row.inputCount() && row.inputs[static_cast<size_t>(t)].list)
+            continue;
+        for (qsizetype c = term.size() - 2; c >= 1; --c) {
+            if ((term[c] == u'.' || term[c] == u',') && digit(term[c - 1]) && digit(term[c + 1]))
+                term.replace(c, 1, separator);
+        }
+    }
+    return terms.join(u'&');
+}
+
 } // namespace tornavel

@@ -57,11 +57,12 @@ QString HistoryMenu::HistoryCaption(const HistoryEntry& entry) const
     }
     caption += QStringLiteral(": ");
 
+    const QString text = HistoryTextIn(row, entry.Text, numbers_.Separator());
     if (row.historyDetail) {
-        caption += row.historyDetail(entry.Inputs, entry.Text);
+        caption += row.historyDetail(entry.Inputs, text);
     } else if (row.inputCount() <= 1) {
         // The keypad and one-input calculators: the start of the calculation itself.
-        caption += entry.Text.left(10);
+        caption += text.left(10);
     } else if (row.inputs[0].list) {
         if (const std::optional<QString> choice = HistoryChoiceName(row, entry, numbers_.Separator()))
             caption += *choice;
@@ -111,9 +112,9 @@ void HistoryMenu::ReplayHistoryEntry(int n)
     for (int i = 0; i <= term; ++i)
         inputs[static_cast<size_t>(i)] = entry.Inputs[static_cast<size_t>(i)];
     stack_.SetTopInputs(term, inputs);
-    screen_.SetFormula(entry.Text);
-
     const CalculatorDescription& row = descriptions_.Of(entry.Number);
+    screen_.SetFormula(HistoryTextIn(row, entry.Text, numbers_.Separator()));
+
     if (const std::optional<HistoryListRefill> refill = HistoryListRefillOf(row, entry, numbers_.Separator()))
         screen_.SetList(refill->rows, refill->selection);
     if (row.historyKeyCodeInput >= 0 && row.historyKeyCodeInput < MaxInputs)

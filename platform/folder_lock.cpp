@@ -3,6 +3,7 @@
 #include "platform/save_file.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -11,6 +12,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tornavel {
@@ -27,12 +29,19 @@ FolderLock::FolderLock(const QString& file, int waitMilliseconds) : name_(OwnFil
     // Tried without blocking, again after short pauses: a blocking flock could only be
     // cut short by a signal, which the program uses to end the session.
     const QDeadlineTimer deadline(std::max(waitMilliseconds, 0));
+    const QByteArray target = QFile::encodeName(file);
     int fd = -1;
     for (int pauseMs = 1;; pauseMs = std::min(pauseMs * 2, 20)) {
         // Opened for writing, which a network file system asks of an exclusive lock; never
         // a link, and without waiting should something else have that name.
-        if (fd < 0)
+        if (fd < 0) {
             fd = ::open(name_.constData(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW, 0666);
+            // With the mode of the file it guards, as every file of the program's own beside
+            // it: where users share that file, each can open the lock that another left.
+            struct stat st {};
+            if (fd >= 0 && ::stat(target.constData(), &st) == 0)
+                (void)::fchmod(fd, st.st_mode & 0666);
+        }
         const bool locked = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
         const int error = errno;
         // Locked, it is the lock only while its name still leads to it: the holder before

@@ -142,8 +142,15 @@ FoldOutcome FoldJournals(const QString& path, qint64 maxBytes, int waitMilliseco
         if (round == 0)
             RemoveStaleTemporaries(target, temp.Written());
         const auto takeBack = [&](const QString& why) {
-            for (const Journal& journal : journals)
-                (void)::rename(MarkPath(target, journal.file, temp.Id()).constData(), journal.file.path.constData());
+            bool allBack = true;
+            for (const Journal& journal : journals) {
+                allBack = ::rename(MarkPath(target, journal.file, temp.Id()).constData(),
+                                   journal.file.path.constData()) == 0 && allBack;
+            }
+            // A mark left names the new file: while it is there, the next fold takes the
+            // mark for a journal again; gone, it would take it for placed.
+            if (!allBack)
+                temp.Keep();
             SyncFolder(target);
             return fail(why);
         };

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QSet>
 
 #include <algorithm>
 #include <cerrno>
@@ -257,8 +258,15 @@ void SyncFolder(const QString& path)
 
 void RemoveStaleTemporaries(const QString& target, const timespec& now)
 {
-    for (const OwnFile& file : OwnFiles(target)) {
-        if (file.name.kind != u"tmp")
+    const std::vector<OwnFile> files = OwnFiles(target);
+    // A new file that marks of journals name says that they are not placed yet.
+    QSet<QString> named;
+    for (const OwnFile& file : files) {
+        if (file.name.kind.startsWith(u"folded-"))
+            named.insert(file.name.kind.mid(7));
+    }
+    for (const OwnFile& file : files) {
+        if (file.name.kind != u"tmp" || named.contains(file.name.id))
             continue;
         const int fd = ::open(file.path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW);
         struct stat st {};

@@ -109,7 +109,8 @@ void SyncFolder(const QString& path);
 // no living program holds (each is locked from birth) and that were last written a minute
 // before `now`, a time of the same file system's clock (a file just written there), so that
 // neither a program's clock nor the instant between a file's making and its locking counts.
-// Where files cannot be locked, none is removed.
+// One that a journal's mark names stays (see journal.h). Where files cannot be locked, none
+// is removed.
 void RemoveStaleTemporaries(const QString& target, const timespec& now);
 
 } // namespace tornavel

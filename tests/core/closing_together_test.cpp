@@ -364,7 +364,7 @@ TEST(ClosingTogether, AStalledHolderKeepsNoCloseWaitingNorAnyCalculationOut)
 
 // (d) Journals folded into a full file push out its oldest entries, never one written after
 // them, oldest journal first by the file system's clock, within one second too, whatever
-// their names; a program started before the close shows what it places, with no file at all
+// their names and their times' nanoseconds; a program started before the close shows what it places, with no file at all
 // too; the file keeps its mode.
 TEST(ClosingTogether, JournalsGoAfterTheFileByAgeAndPushOutOnlyOlderEntries)
 {
@@ -374,13 +374,14 @@ TEST(ClosingTogether, JournalsGoAfterTheFileByAgeAndPushOutOnlyOlderEntries)
         const char* what;
         bool file;
         QStringList older, newer;  // the newer journal's name sorts first
-        int apart;                 // nanoseconds, or seconds when over a billion
+        long long apart;           // nanoseconds
         QStringList placed;
     } cases[] = {
         {"one of twenty", true, Numbered("j", 0, 19), {}, 0, Numbered("j", 0, 19)},
         {"one of fifteen", true, Numbered("j", 0, 14), {}, 0, full.mid(15) + Numbered("j", 0, 14)},
         {"seconds apart", true, {"old"}, {"new"}, 2000000000, full.mid(2) + QStringList{"old", "new"}},
         {"within a second", true, {"old"}, {"new"}, 800, full.mid(2) + QStringList{"old", "new"}},
+        {"the next second, fewer nanoseconds", true, {"old"}, {"new"}, 999999950, full.mid(2) + QStringList{"old", "new"}},
         {"no file", false, {"old"}, {"new"}, 800, {"old", "new"}},
     };
     for (const auto& c : cases) {
@@ -395,7 +396,7 @@ TEST(ClosingTogether, JournalsGoAfterTheFileByAgeAndPushOutOnlyOlderEntries)
         Written(path + ".tornavel.zzzzzz.journal", 0, 100);
         if (!c.newer.isEmpty()) {
             Write(path + ".tornavel.AAAAAA.journal", Entries(c.newer));
-            Written(path + ".tornavel.AAAAAA.journal", c.apart / 1000000000, 100 + c.apart % 1000000000);
+            Written(path + ".tornavel.AAAAAA.journal", int((100 + c.apart) / 1000000000), long((100 + c.apart) % 1000000000));
         }
         EXPECT_EQ(Shown(path), c.placed);
         EXPECT_TRUE(Close(path));
@@ -452,22 +453,27 @@ TEST(ClosingTogether, EveryJournalThatCanBeReadAndMarkedIsFoldedOnce)
 }
 
 // (f) A close fails only when its own calculations are not safe: one that finds the lock
-// held all its wait, or whose file cannot be placed, keeps its journal and succeeds; the
-// journals a fold could not place are journals again. With nothing of its own, it fails
-// only when the file could not be placed.
+// held all its wait, or a link or a FIFO at the lock's name, or whose file cannot be placed,
+// keeps its journal and succeeds, and makes nothing where the link leads; the journals a fold
+// could not place are journals again. With nothing of its own, it fails only when the file
+// could not be placed.
 TEST(ClosingTogether, ACloseFailsOnlyWhenItsOwnCalculationsAreNotSafe)
 {
     AllCalculators();
+    const HangGuard guard;
+    enum AtTheLock { Nothing, AHolder, ALink, AFifo };
     const struct {
         const char* what;
-        bool lockHeld;
+        AtTheLock atLock;
         QString own;
         bool closed;
     } cases[] = {
-        {"lock held, nothing new", true, {}, true},
-        {"lock held", true, QStringLiteral("own"), true},
-        {"placing refused", false, QStringLiteral("own"), true},
-        {"placing refused, nothing new", false, {}, false},
+        {"lock held, nothing new", AHolder, {}, true},
+        {"lock held", AHolder, QStringLiteral("own"), true},
+        {"a link at the lock's name", ALink, QStringLiteral("own"), true},
+        {"a FIFO at the lock's name", AFifo, QStringLiteral("own"), true},
+        {"placing refused", Nothing, QStringLiteral("own"), true},
+        {"placing refused, nothing new", Nothing, {}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -482,11 +488,19 @@ TEST(ClosingTogether, ACloseFailsOnlyWhenItsOwnCalculationsAreNotSafe)
             all << c.own;
         {
             std::optional<FolderLock> held;
-            if (c.lockHeld)
+            const QByteArray lock = QFile::encodeName(path + ".tornavel.lock");
+            const QString leadsTo = dir.filePath(QStringLiteral("elsewhere"));
+            if (c.atLock == AHolder)
                 held.emplace(path, 0);
-            placingRefused = !c.lockHeld;
+            ASSERT_TRUE(c.atLock != ALink || ::symlink(QFile::encodeName(leadsTo).constData(), lock.constData()) == 0);
+            ASSERT_TRUE(c.atLock != AFifo || ::mkfifo(lock.constData(), 0644) == 0);
+            placingRefused = c.atLock == Nothing;
             EXPECT_EQ(Close(path, c.own), c.closed);
             placingRefused = false;
+            EXPECT_FALSE(QFile::exists(leadsTo));
+            if (c.atLock == ALink || c.atLock == AFifo) {
+                ASSERT_EQ(::unlink(lock.constData()), 0);
+            }
         }
         EXPECT_EQ(TextsIn(path), QStringList{"before"});
         EXPECT_EQ(Shown(path), all);
@@ -496,7 +510,8 @@ TEST(ClosingTogether, ACloseFailsOnlyWhenItsOwnCalculationsAreNotSafe)
 }
 
 // (g) A sweep removes a temporary only once no living program holds it and it is a minute
-// old by the clock of the file system that holds it, whatever the program's clock says.
+// old by the clock of the file system that holds it, whatever the program's clock says. A
+// user's file named nearly as the program's is neither folded nor removed.
 TEST(ClosingTogether, ASweepGoesByTheFileSystemsClock)
 {
     AllCalculators();
@@ -504,15 +519,18 @@ TEST(ClosingTogether, ASweepGoesByTheFileSystemsClock)
         int age;  // seconds, by the file system's clock
         time_t ahead;
         bool held, stays;
+        const char* name = "Gp7wKc.tmp";
     } cases[] = {
         {5, 120, false, true}, {50, 0, false, true}, {300, 0, true, true}, {300, -120, false, false},
+        {300, 0, false, true, "backup_journal"}, {300, 0, false, true, "abcdef.folded-copy"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.age);
         SCOPED_TRACE(c.ahead);
+        SCOPED_TRACE(c.name);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("CLS.dat"));
-        const QString temporary = path + ".tornavel.Gp7wKc.tmp";
+        const QString temporary = path + ".tornavel." + c.name;
         Write(temporary, Entries({QStringLiteral("left")}));
         Written(temporary, 600 - c.age);
         const int fd = ::open(QFile::encodeName(temporary).constData(), O_RDONLY);
@@ -521,6 +539,34 @@ TEST(ClosingTogether, ASweepGoesByTheFileSystemsClock)
         clockAhead = c.ahead;
         EXPECT_TRUE(Close(path, QStringLiteral("own")));
         EXPECT_EQ(QFile::exists(temporary), c.stays);
+        EXPECT_TRUE(!c.stays || Contents(temporary) == Entries({QStringLiteral("left")}));
+        EXPECT_EQ(TextsIn(path), QStringList{"own"});
         ::close(fd);
     }
+}
+
+// (h) Where the file cannot be placed and the marks of the journals it holds cannot be taken
+// back either, the new file they name stays, however long they cannot: a close a minute on
+// places its own, and the next that can take them back places the waiting journal and the
+// calculation of the close that failed, once each.
+TEST(ClosingTogether, MarksThatCannotBeTakenBackKeepTheirNewFile)
+{
+    AllCalculators();
+    const RefusedHere refusal(Refused::Nothing);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("CLS.dat"));
+    Write(path, Entries({QStringLiteral("before")}));
+    ASSERT_TRUE(WriteJournal(path, Entries({QStringLiteral("waiting")}), nullptr));
+    Backdate(dir.path(), 10);
+    unmarkable = ".folded-";
+    placingRefused = true;
+    EXPECT_TRUE(Close(path, QStringLiteral("own")));
+    EXPECT_EQ(Shown(path), QStringList({"before", "waiting", "own"}));
+    placingRefused = false;
+    Backdate(dir.path(), 120);
+    EXPECT_TRUE(Close(path, QStringLiteral("later")));
+    unmarkable = nullptr;
+    EXPECT_TRUE(Close(path));
+    EXPECT_EQ(TextsIn(path), QStringList({"before", "later", "waiting", "own"}));
+    EXPECT_EQ(Leftovers(dir.path()), QStringList());
 }

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <string_view>
 
 #include <sys/stat.h>
 
@@ -425,6 +426,49 @@ TEST_F(CalculationHistory, StandardCalculatorEntryShowsItsLastTerm)
     EXPECT_EQ(engine.Panel(0).result, QStringLiteral("5"));
     EXPECT_EQ(Seen(engine).keys.LastKeyCode(), Code::Equals);
     EXPECT_EQ(Seen(engine).keys.KeyClass(), Code::Equals);
+}
+
+// A history written under one decimal separator replays under the other as the same keys
+// typed there show it: each typed number reads and shows with this run's separator, a
+// list's own text ("2.36/3.94", an inch section) as it is. In the keys, "." is the comma
+// key and a letter chooses that row of the list ("a" the first).
+TEST_F(CalculationHistory, AReplayReadsNumbersStoredWithEitherSeparator)
+{
+    struct Case {
+        int number, unit;
+        const char* keys;
+        const char* result;  // where the separator is ","
+    } const cases[] = {{0, 10, "0.7=", "0,7"}, {24, 1000, "14.4&0.45&0.45=", "72"},
+                       {12, 10, "0.7&2.5=", "0,962112750161874"}, {18, 25, "100.5&b&e=", nullptr}};
+    const auto type = [](Engine& e, const Case& c) {
+        ChooseInUnitWindow(e, c.unit);
+        OpenFromMenu(e, c.number);
+        for (const char key : std::string_view(c.keys))
+            key >= 'a' && key <= 'g' ? e.ListBoxClick(c.number, key - 'a') : (void)e.FormKeyPress(QChar(key));
+    };
+    for (const Case& c : cases) {
+        for (const QString& written : {u"."_qs, u","_qs}) {
+            SCOPED_TRACE(::testing::Message() << c.number << " written with " << written.toStdString());
+            TemporaryCurrentFolder folder;
+            Engine before{AllCalculators(), strings, ui, written};
+            before.FormActivate();
+            type(before, c);
+            before.FormClose();
+            const QString here = written == u"."_qs ? u","_qs : u"."_qs;
+            Engine now{AllCalculators(), strings, ui, here};
+            now.FormActivate();
+            type(now, c);
+            const PanelState typed = now.Panel(c.number);
+            if (c.result && here == u","_qs) {
+                EXPECT_EQ(typed.result, QString::fromUtf8(c.result));
+            }
+            ui.messages.clear();
+            EXPECT_NO_THROW(now.TraitArticleMCalculs(0));
+            EXPECT_EQ(now.Panel(c.number).formula, typed.formula);
+            EXPECT_EQ(now.Panel(c.number).result, typed.result);
+            EXPECT_EQ(ui.messages, QStringList());
+        }
+    }
 }
 
 TEST_F(CalculationHistory, FailingComputeKeyLeavesRecomputingCleared)

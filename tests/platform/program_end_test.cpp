@@ -15,6 +15,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -88,6 +89,26 @@ TEST(FolderLock, OnlyALivingHolderKeepsTheOthersOut)
         ::close(ready[0]), ::close(ready[1]);
         EXPECT_TRUE(FolderLock(path + "/CLS.dat", 0).Held());
         EXPECT_TRUE(QDir(path).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System));
+    }
+}
+
+// The lock file has the mode of the history, whatever the umask: where users share the
+// history, each can open a lock that another's program left as it was killed.
+TEST(FolderLock, HasTheModeOfTheFileItGuards)
+{
+    for (const mode_t mode : {0666, 0600}) {
+        QTemporaryDir dir;
+        const QByteArray history = QFile::encodeName(dir.filePath(QStringLiteral("CLS.dat")));
+        const int fd = ::open(history.constData(), O_WRONLY | O_CREAT, 0600);
+        ASSERT_TRUE(fd >= 0 && ::fchmod(fd, mode) == 0);
+        ::close(fd);
+        const mode_t usual = ::umask(022);
+        const FolderLock lock(QFile::decodeName(history), 0);
+        ::umask(usual);
+        struct stat st {};
+        ASSERT_TRUE(lock.Held());
+        ASSERT_EQ(::stat(history + ".tornavel.lock", &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, mode);
     }
 }
 
