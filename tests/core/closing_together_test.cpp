@@ -455,8 +455,9 @@ TEST(ClosingTogether, EveryJournalThatCanBeReadAndMarkedIsFoldedOnce)
 // (f) A close fails only when its own calculations are not safe: one that finds the lock
 // held all its wait, or a link or a FIFO at the lock's name, or whose file cannot be placed,
 // keeps its journal and succeeds, and makes nothing where the link leads; the journals a fold
-// could not place are journals again. With nothing of its own, it fails only when the file
-// could not be placed.
+// could not place are journals again, also where their marks cannot be taken back at once
+// nor a minute on, when a close places its own. With nothing of its own, it fails only when
+// the file could not be placed.
 TEST(ClosingTogether, ACloseFailsOnlyWhenItsOwnCalculationsAreNotSafe)
 {
     AllCalculators();
@@ -467,6 +468,7 @@ TEST(ClosingTogether, ACloseFailsOnlyWhenItsOwnCalculationsAreNotSafe)
         AtTheLock atLock;
         QString own;
         bool closed;
+        bool marksStay = false;  // renamed marks cannot be renamed back till the last close
     } cases[] = {
         {"lock held, nothing new", AHolder, {}, true},
         {"lock held", AHolder, QStringLiteral("own"), true},
@@ -474,6 +476,7 @@ TEST(ClosingTogether, ACloseFailsOnlyWhenItsOwnCalculationsAreNotSafe)
         {"a FIFO at the lock's name", AFifo, QStringLiteral("own"), true},
         {"placing refused", Nothing, QStringLiteral("own"), true},
         {"placing refused, nothing new", Nothing, {}, false},
+        {"placing and taking back refused", Nothing, QStringLiteral("own"), true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -495,6 +498,7 @@ TEST(ClosingTogether, ACloseFailsOnlyWhenItsOwnCalculationsAreNotSafe)
             ASSERT_TRUE(c.atLock != ALink || ::symlink(QFile::encodeName(leadsTo).constData(), lock.constData()) == 0);
             ASSERT_TRUE(c.atLock != AFifo || ::mkfifo(lock.constData(), 0644) == 0);
             placingRefused = c.atLock == Nothing;
+            unmarkable = c.marksStay ? ".folded-" : nullptr;
             EXPECT_EQ(Close(path, c.own), c.closed);
             placingRefused = false;
             EXPECT_FALSE(QFile::exists(leadsTo));
@@ -504,8 +508,15 @@ TEST(ClosingTogether, ACloseFailsOnlyWhenItsOwnCalculationsAreNotSafe)
         }
         EXPECT_EQ(TextsIn(path), QStringList{"before"});
         EXPECT_EQ(Shown(path), all);
+        if (c.marksStay) {
+            Backdate(dir.path(), 120);
+            EXPECT_TRUE(Close(path, QStringLiteral("later")));
+            all.insert(1, QStringLiteral("later"));
+            unmarkable = nullptr;
+        }
         EXPECT_TRUE(Close(path));
         EXPECT_EQ(TextsIn(path), all);
+        EXPECT_EQ(Leftovers(dir.path()), QStringList());
     }
 }
 
@@ -543,30 +554,4 @@ TEST(ClosingTogether, ASweepGoesByTheFileSystemsClock)
         EXPECT_EQ(TextsIn(path), QStringList{"own"});
         ::close(fd);
     }
-}
-
-// (h) Where the file cannot be placed and the marks of the journals it holds cannot be taken
-// back either, the new file they name stays, however long they cannot: a close a minute on
-// places its own, and the next that can take them back places the waiting journal and the
-// calculation of the close that failed, once each.
-TEST(ClosingTogether, MarksThatCannotBeTakenBackKeepTheirNewFile)
-{
-    AllCalculators();
-    const RefusedHere refusal(Refused::Nothing);
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("CLS.dat"));
-    Write(path, Entries({QStringLiteral("before")}));
-    ASSERT_TRUE(WriteJournal(path, Entries({QStringLiteral("waiting")}), nullptr));
-    Backdate(dir.path(), 10);
-    unmarkable = ".folded-";
-    placingRefused = true;
-    EXPECT_TRUE(Close(path, QStringLiteral("own")));
-    EXPECT_EQ(Shown(path), QStringList({"before", "waiting", "own"}));
-    placingRefused = false;
-    Backdate(dir.path(), 120);
-    EXPECT_TRUE(Close(path, QStringLiteral("later")));
-    unmarkable = nullptr;
-    EXPECT_TRUE(Close(path));
-    EXPECT_EQ(TextsIn(path), QStringList({"before", "later", "waiting", "own"}));
-    EXPECT_EQ(Leftovers(dir.path()), QStringList());
 }
