@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <string_view>
 
 #include <sys/stat.h>
@@ -434,38 +435,32 @@ TEST_F(CalculationHistory, StandardCalculatorEntryShowsItsLastTerm)
 // key and a letter chooses that row of the list ("a" the first).
 TEST_F(CalculationHistory, AReplayReadsNumbersStoredWithEitherSeparator)
 {
-    struct Case {
+    const struct {
         int number, unit;
-        const char* keys;
-        const char* result;  // where the separator is ","
-    } const cases[] = {{0, 10, "0.7=", "0,7"}, {24, 1000, "14.4&0.45&0.45=", "72"},
-                       {12, 10, "0.7&2.5=", "0,962112750161874"}, {18, 25, "100.5&b&e=", nullptr}};
-    const auto type = [](Engine& e, const Case& c) {
-        ChooseInUnitWindow(e, c.unit);
-        OpenFromMenu(e, c.number);
-        for (const char key : std::string_view(c.keys))
-            key >= 'a' && key <= 'g' ? e.ListBoxClick(c.number, key - 'a') : (void)e.FormKeyPress(QChar(key));
-    };
-    for (const Case& c : cases) {
+        const char *keys, *result;  // the result where the separator is ","
+    } cases[] = {{0, 10, "0.7=", "0,7"}, {24, 1000, "14.4&0.45&0.45=", "72"},
+                 {12, 10, "0.7&2.5=", "0,962112750161874"}, {18, 25, "100.5&b&e=", "33,4645669291339"}};
+    for (const auto& c : cases) {
         for (const QString& written : {u"."_qs, u","_qs}) {
             SCOPED_TRACE(::testing::Message() << c.number << " written with " << written.toStdString());
+            const auto run = [&](const QString& separator) {
+                auto engine = std::make_unique<Engine>(AllCalculators(), strings, ui, separator);
+                engine->FormActivate();
+                ChooseInUnitWindow(*engine, c.unit);
+                OpenFromMenu(*engine, c.number);
+                for (const char key : std::string_view(c.keys))
+                    key >= 'a' ? engine->ListBoxClick(c.number, key - 'a') : (void)engine->FormKeyPress(QChar(key));
+                return engine;
+            };
             TemporaryCurrentFolder folder;
-            Engine before{AllCalculators(), strings, ui, written};
-            before.FormActivate();
-            type(before, c);
-            before.FormClose();
-            const QString here = written == u"."_qs ? u","_qs : u"."_qs;
-            Engine now{AllCalculators(), strings, ui, here};
-            now.FormActivate();
-            type(now, c);
-            const PanelState typed = now.Panel(c.number);
-            if (c.result && here == u","_qs) {
-                EXPECT_EQ(typed.result, QString::fromUtf8(c.result));
-            }
+            run(written)->FormClose();
+            const std::unique_ptr<Engine> now = run(written == u"."_qs ? u","_qs : u"."_qs);
+            const PanelState typed = now->Panel(c.number);
+            EXPECT_EQ(typed.result, QString::fromUtf8(c.result).replace(u',', written == u","_qs ? u'.' : u','));
             ui.messages.clear();
-            EXPECT_NO_THROW(now.TraitArticleMCalculs(0));
-            EXPECT_EQ(now.Panel(c.number).formula, typed.formula);
-            EXPECT_EQ(now.Panel(c.number).result, typed.result);
+            EXPECT_NO_THROW(now->TraitArticleMCalculs(0));
+            EXPECT_EQ(now->Panel(c.number).formula, typed.formula);
+            EXPECT_EQ(now->Panel(c.number).result, typed.result);
             EXPECT_EQ(ui.messages, QStringList());
         }
     }
