@@ -44,9 +44,10 @@ std::vector<OwnFile> Journals(const QString& target, bool settle)
     }
     bool changed = false;
     std::erase_if(files, [&](OwnFile& file) {
-        if (!file.name.kind.startsWith(u"folded-"))
+        const QString marked = file.name.MarkedFile();
+        if (marked.isEmpty())
             return file.name.kind != u"journal";
-        const bool pending = newFiles.contains(file.name.kind.mid(7));
+        const bool pending = newFiles.contains(marked);
         if (settle) {
             changed = true;
             const QByteArray journal = OwnFilePath(target, u"journal", file.name.id);

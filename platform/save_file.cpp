@@ -261,10 +261,8 @@ void RemoveStaleTemporaries(const QString& target, const timespec& now)
     const std::vector<OwnFile> files = OwnFiles(target);
     // A new file that marks of journals name says that they are not placed yet.
     QSet<QString> named;
-    for (const OwnFile& file : files) {
-        if (file.name.kind.startsWith(u"folded-"))
-            named.insert(file.name.kind.mid(7));
-    }
+    for (const OwnFile& file : files)
+        named.insert(file.name.MarkedFile());
     for (const OwnFile& file : files) {
         if (file.name.kind != u"tmp" || named.contains(file.name.id))
             continue;

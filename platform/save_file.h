@@ -51,6 +51,8 @@ bool MayBeWritten(const QString& path, QString* reason = nullptr);
 struct OwnFileName {
     QString id;    // the six letters or digits
     QString kind;  // "tmp", "journal", "folded-XXXXXX"
+    // The id of the new file that a mark ("folded-XXXXXX") names; empty for another kind.
+    QString MarkedFile() const { return kind.startsWith(u"folded-") ? kind.mid(7) : QString(); }
 };
 // The path of the file of `kind` (with `id`, when given) beside `target`.
 QByteArray OwnFilePath(const QString& target, QStringView kind, QStringView id = {});
