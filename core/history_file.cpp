@@ -123,8 +123,10 @@ History DecodeHistory(const QByteArray& bytes, const CalculatorRegistry* rows)
     History history;
     if (bytes.size() < 4)
         return history;
-    const qint64 count = qint64(ReadInt32(bytes.constData())) + 1;
     const qint64 present = (bytes.size() - 4) / HistoryRecordSize;
+    // A count below -1 is damaged: the records present are read, as when it counts too many.
+    const qint64 header = ReadInt32(bytes.constData());
+    const qint64 count = header < -1 ? present : header + 1;
     for (qint64 k = 0; k < std::min(count, present); ++k) {
         HistoryEntry entry = DecodeRecord(bytes.constData() + 4 + HistoryRecordSize * k);
         if (!IsUsableHistoryEntry(entry, rows))

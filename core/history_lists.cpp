@@ -58,8 +58,8 @@ QString HistoryTextIn(const CalculatorDescription& row, const QString& text, con
         QString& term = terms[t];
         if (t < row.inputCount() && row.inputs[static_cast<size_t>(t)].list)
             continue;
-        for (qsizetype c = term.size() - 2; c >= 1; --c) {
-            if ((term[c] == u'.' || term[c] == u',') && digit(term[c - 1]) && digit(term[c + 1]))
+        for (qsizetype c = term.size() - 1; c >= 1; --c) {
+            if ((term[c] == u'.' || term[c] == u',') && digit(term[c - 1]))
                 term.replace(c, 1, separator);
         }
     }

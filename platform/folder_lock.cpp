@@ -37,9 +37,11 @@ FolderLock::FolderLock(const QString& file, int waitMilliseconds) : name_(OwnFil
         if (fd < 0) {
             fd = ::open(name_.constData(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW, 0666);
             // With the mode of the file it guards, as every file of the program's own beside
-            // it: where users share that file, each can open the lock that another left.
-            struct stat st {};
-            if (fd >= 0 && ::stat(target.constData(), &st) == 0)
+            // it: where users share that file, each can open the lock that another left. Only
+            // a lock as the program makes it: a user's file linked or moved here keeps its mode.
+            struct stat st {}, lock {};
+            if (fd >= 0 && ::fstat(fd, &lock) == 0 && S_ISREG(lock.st_mode) && lock.st_uid == ::geteuid()
+                && lock.st_nlink == 1 && lock.st_size == 0 && ::stat(target.constData(), &st) == 0)
                 (void)::fchmod(fd, st.st_mode & 0666);
         }
         const bool locked = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;

@@ -132,10 +132,11 @@ QString StairsUndoPrompt(const ProtocolCall& call, int k)
     return k == 0 ? call.Text(text::FloorToFloor) : QString();
 }
 
+// A replay computes from the tread as typed: the formula holds it taken up to the whole
+// centimetre, and that text in inches, read back, may lie a hair above it and go up again.
 const ProtocolCalculator StairsCalculator{
     .undoPrompt = StairsUndoPrompt,
     .compute = ComputeOption<Stairs>,
-    .rerunMarker = RerunMarker::VariantChanged,
 };
 
 } // namespace tornavel

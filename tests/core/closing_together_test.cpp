@@ -332,13 +332,16 @@ TEST(ClosingTogether, AProgramEndedAtAnyStepLosesNothingAndAddsNothingTwice)
 // (c) A lock holder stalls, also where folders lock on one machine only: the other close
 // ends meanwhile, its calculation shows at once in a program started then, a sweep leaves
 // the holder's new file (locked from birth) however old, and the file holds every
-// calculation once the holder has ended.
+// calculation once the holder has ended. So does a program stalled as it writes its journal
+// under a temporary name, where files cannot be made without one: it holds no lock yet.
 TEST(ClosingTogether, AStalledHolderKeepsNoCloseWaitingNorAnyCalculationOut)
 {
     AllCalculators();
     const HangGuard guard;
-    for (const Refused what : {Refused::Nothing, Refused::FolderLocks}) {
-        for (const JournalStep at : {JournalStep::Locked, JournalStep::Marked, JournalStep::Placed}) {
+    for (const Refused what : {Refused::Nothing, Refused::FolderLocks, Refused::UnnamedFiles}) {
+        const bool writing = what == Refused::UnnamedFiles;  // stalled as it names its journal
+        using enum JournalStep;
+        for (const JournalStep at : writing ? std::vector{Writing} : std::vector{Locked, Marked, Placed}) {
             SCOPED_TRACE(Name(what));
             SCOPED_TRACE(static_cast<int>(at));
             const RefusedHere refusal(what);
@@ -353,10 +356,14 @@ TEST(ClosingTogether, AStalledHolderKeepsNoCloseWaitingNorAnyCalculationOut)
             RemoveStaleTemporaries(path, now);
             Program other(path, QStringLiteral("other"));
             EXPECT_EQ(other.Ended(), 0);
-            EXPECT_EQ(Sorted(Shown(path)), Sorted({"before", "held", "other"}));
+            // A holder stalled before its journal is named adds its calculation after the other's.
+            QStringList shown{"before", "held", "other"}, placed = shown;
+            if (writing)
+                shown.removeOne(u"held"_qs), placed.move(1, 2);
+            EXPECT_EQ(Sorted(Shown(path)), shown);
             holder.Resume();
             EXPECT_EQ(holder.Ended(), 0);
-            EXPECT_EQ(TextsIn(path), QStringList({"before", "held", "other"}));
+            EXPECT_EQ(TextsIn(path), placed);
             EXPECT_EQ(Leftovers(dir.path()), QStringList());
         }
     }
@@ -455,20 +462,21 @@ TEST(ClosingTogether, EveryJournalThatCanBeReadAndMarkedIsFoldedOnce)
 // (f) A close fails only when its own calculations are not safe: one that finds the lock
 // held all its wait, or a link or a FIFO at the lock's name, or whose file cannot be placed,
 // keeps its journal and succeeds, and makes nothing where the link leads; the journals a fold
-// could not place are journals again, also where their marks cannot be taken back at once
-// nor a minute on, when a close places its own. With nothing of its own, it fails only when
-// the file could not be placed.
+// could not place are journals again, also where their marks, or only the first, cannot be
+// taken back at once nor a minute on, when a close places its own. With nothing of its own,
+// it fails only when the file could not be placed.
 TEST(ClosingTogether, ACloseFailsOnlyWhenItsOwnCalculationsAreNotSafe)
 {
     AllCalculators();
     const HangGuard guard;
     enum AtTheLock { Nothing, AHolder, ALink, AFifo };
+    enum MarksStay { None, All, TheWaitings };  // cannot be renamed back till the last close
     const struct {
         const char* what;
         AtTheLock atLock;
         QString own;
         bool closed;
-        bool marksStay = false;  // renamed marks cannot be renamed back till the last close
+        MarksStay marksStay = None;
     } cases[] = {
         {"lock held, nothing new", AHolder, {}, true},
         {"lock held", AHolder, QStringLiteral("own"), true},
@@ -476,7 +484,9 @@ TEST(ClosingTogether, ACloseFailsOnlyWhenItsOwnCalculationsAreNotSafe)
         {"a FIFO at the lock's name", AFifo, QStringLiteral("own"), true},
         {"placing refused", Nothing, QStringLiteral("own"), true},
         {"placing refused, nothing new", Nothing, {}, false},
-        {"placing and taking back refused", Nothing, QStringLiteral("own"), true, true},
+        {"placing and taking back refused", Nothing, QStringLiteral("own"), true, All},
+        {"placing refused, the first of two marks not taken back", Nothing, QStringLiteral("own"), true,
+         TheWaitings},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -489,6 +499,7 @@ TEST(ClosingTogether, ACloseFailsOnlyWhenItsOwnCalculationsAreNotSafe)
         QStringList all{"before", "waiting"};
         if (!c.own.isEmpty())
             all << c.own;
+        const QByteArray waitings = Leftovers(dir.path()).value(0).mid(17, 6).toLatin1() + ".folded-";
         {
             std::optional<FolderLock> held;
             const QByteArray lock = QFile::encodeName(path + ".tornavel.lock");
@@ -498,7 +509,9 @@ TEST(ClosingTogether, ACloseFailsOnlyWhenItsOwnCalculationsAreNotSafe)
             ASSERT_TRUE(c.atLock != ALink || ::symlink(QFile::encodeName(leadsTo).constData(), lock.constData()) == 0);
             ASSERT_TRUE(c.atLock != AFifo || ::mkfifo(lock.constData(), 0644) == 0);
             placingRefused = c.atLock == Nothing;
-            unmarkable = c.marksStay ? ".folded-" : nullptr;
+            unmarkable = c.marksStay == All           ? ".folded-"
+                         : c.marksStay == TheWaitings ? waitings.constData()
+                                                      : nullptr;
             EXPECT_EQ(Close(path, c.own), c.closed);
             placingRefused = false;
             EXPECT_FALSE(QFile::exists(leadsTo));
@@ -508,10 +521,12 @@ TEST(ClosingTogether, ACloseFailsOnlyWhenItsOwnCalculationsAreNotSafe)
         }
         EXPECT_EQ(TextsIn(path), QStringList{"before"});
         EXPECT_EQ(Shown(path), all);
-        if (c.marksStay) {
+        if (c.marksStay != None) {
             Backdate(dir.path(), 120);
-            EXPECT_TRUE(Close(path, QStringLiteral("later")));
-            all.insert(1, QStringLiteral("later"));
+            if (c.marksStay == All) {
+                EXPECT_TRUE(Close(path, QStringLiteral("later")));
+                all.insert(1, QStringLiteral("later"));
+            }
             unmarkable = nullptr;
         }
         EXPECT_TRUE(Close(path));

@@ -207,12 +207,16 @@ TEST_F(CalculationHistory, NothingIsAddedWhileRecomputingAndCalculator39KeepsIts
 
 // ---- Damaged and hostile files ------------------------------------------------
 
-TEST_F(CalculationHistory, ShortOrNegativeCountFilesGiveAnEmptyHistory)
+// A count below -1 is damaged, as one above what the file holds: its records are kept, in
+// the file and in a journal folded.
+TEST_F(CalculationHistory, ShortFilesGiveAnEmptyHistoryAndANegativeCountKeepsItsRecords)
 {
     EXPECT_EQ(DecodeHistory(QByteArray()).LastHistoryIndex, -1);
     EXPECT_EQ(DecodeHistory(QByteArray("\x01\x00", 2)).LastHistoryIndex, -1);
     const QByteArray negative = FileBytes({Entry(2, QStringLiteral("a"), {1, 2}, 1)}, -7);
-    EXPECT_EQ(DecodeHistory(negative).LastHistoryIndex, -1);
+    const History folded = FoldHistory(negative, {negative});
+    ASSERT_EQ(folded.LastHistoryIndex, 1);
+    EXPECT_EQ(folded.HistoryEntries[1].Text, QStringLiteral("a"));
 }
 
 TEST_F(CalculationHistory, FileShorterThanItsCountKeepsItsCompleteRecords)
@@ -430,16 +434,19 @@ TEST_F(CalculationHistory, StandardCalculatorEntryShowsItsLastTerm)
 }
 
 // A history written under one decimal separator replays under the other as the same keys
-// typed there show it: each typed number reads and shows with this run's separator, a
-// list's own text ("2.36/3.94", an inch section) as it is. In the keys, "." is the comma
-// key and a letter chooses that row of the list ("a" the first).
-TEST_F(CalculationHistory, AReplayReadsNumbersStoredWithEitherSeparator)
+// typed there show it, and its menu names it so: each typed number reads and shows with this
+// run's separator, one that ends with it too, a list's own text ("2.36/3.94", an inch
+// section) as it is; a tread in inches, written taken up to the centimetre, is not taken up
+// again. In the keys, "." is the comma key and a letter chooses that row of the list ("a"
+// the first).
+TEST_F(CalculationHistory, AReplayShowsWhatItsKeysShowedUnderEitherSeparator)
 {
     const struct {
         int number, unit;
         const char *keys, *result;  // the result where the separator is ","
     } cases[] = {{0, 10, "0.7=", "0,7"}, {24, 1000, "14.4&0.45&0.45=", "72"},
-                 {12, 10, "0.7&2.5=", "0,962112750161874"}, {18, 25, "100.5&b&e=", "33,4645669291339"}};
+                 {12, 10, "0.7&2.5=", "0,962112750161874"}, {18, 25, "100.5&b&e=", "33,4645669291339"},
+                 {27, 10, "400&250&1000&53&10.=", "3"}, {31, 25, "47.899&14.5=", "6,84645669291339"}};
     for (const auto& c : cases) {
         for (const QString& written : {u"."_qs, u","_qs}) {
             SCOPED_TRACE(::testing::Message() << c.number << " written with " << written.toStdString());
@@ -462,6 +469,10 @@ TEST_F(CalculationHistory, AReplayReadsNumbersStoredWithEitherSeparator)
             EXPECT_EQ(now->Panel(c.number).formula, typed.formula);
             EXPECT_EQ(now->Panel(c.number).result, typed.result);
             EXPECT_EQ(ui.messages, QStringList());
+            now->PopupMCalculsPopup();
+            const QStringList captions = now->Window().historyCaptions;
+            EXPECT_TRUE(captions.size() == 2 && captions[0] == captions[1])
+                << captions.join(u'|').toStdString();
         }
     }
 }

@@ -93,22 +93,37 @@ TEST(FolderLock, OnlyALivingHolderKeepsTheOthersOut)
 }
 
 // The lock file has the mode of the history, whatever the umask: where users share the
-// history, each can open a lock that another's program left as it was killed.
+// history, each can open a lock that another's program left as it was killed. A file of the
+// user's linked at the lock's name keeps its mode and its bytes.
 TEST(FolderLock, HasTheModeOfTheFileItGuards)
 {
-    for (const mode_t mode : {0666, 0600}) {
+    const struct {
+        mode_t history;
+        mode_t linked;  // a file of the user's with this mode linked at the lock's name; 0: none
+    } cases[] = {{0666, 0}, {0600, 0}, {0666, 0600}, {0666, 0640}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << std::oct << c.history << " " << c.linked);
         QTemporaryDir dir;
         const QByteArray history = QFile::encodeName(dir.filePath(QStringLiteral("CLS.dat")));
-        const int fd = ::open(history.constData(), O_WRONLY | O_CREAT, 0600);
-        ASSERT_TRUE(fd >= 0 && ::fchmod(fd, mode) == 0);
-        ::close(fd);
+        const QByteArray own = QFile::encodeName(dir.filePath(QStringLiteral("private")));
+        for (const auto& [name, mode] : {std::pair{history, c.history}, std::pair{own, c.linked}}) {
+            if (mode == 0)
+                continue;
+            const int fd = ::open(name.constData(), O_WRONLY | O_CREAT, 0600);
+            ASSERT_TRUE(fd >= 0 && ::fchmod(fd, mode) == 0 && ::write(fd, "bytes", 5) == 5);
+            ::close(fd);
+        }
+        ASSERT_TRUE(!c.linked || ::link(own.constData(), history + ".tornavel.lock") == 0);
         const mode_t usual = ::umask(022);
-        const FolderLock lock(QFile::decodeName(history), 0);
+        std::optional<FolderLock> lock(std::in_place, QFile::decodeName(history), 0);
         ::umask(usual);
         struct stat st {};
-        ASSERT_TRUE(lock.Held());
+        ASSERT_TRUE(lock->Held());
         ASSERT_EQ(::stat(history + ".tornavel.lock", &st), 0);
-        EXPECT_EQ(st.st_mode & 07777, mode);
+        EXPECT_EQ(st.st_mode & 07777, c.linked ? c.linked : c.history);
+        lock.reset();
+        QFile kept(QFile::decodeName(own));
+        EXPECT_TRUE(!c.linked || (kept.open(QIODevice::ReadOnly) && kept.readAll() == "bytes"));
     }
 }
 
