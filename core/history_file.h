@@ -27,11 +27,11 @@ QByteArray EncodeHistory(const History& history);
 class CalculatorRegistry;
 
 // Reads the bytes of a history file. A count below -1, or above the records there, is
-// damaged: the records there are read. A record cut
-// short by the end of the file is dropped, and so is every record that could not be
-// replayed safely (see IsUsableHistoryEntry); of the rest, the newest twenty are kept. What
-// each calculator's entries hold is read from its row in `rows`; without rows, every entry
-// holds its inputs up to its term index.
+// damaged: the records there are read. A record cut short by the end of the file is
+// dropped, and so is every record that could not be replayed safely (see
+// IsUsableHistoryEntry); of the rest, the newest twenty are kept. What each calculator's
+// entries hold is read from its row in `rows`; without rows, every entry holds its inputs
+// up to its term index.
 History DecodeHistory(const QByteArray& bytes, const CalculatorRegistry* rows = nullptr);
 
 // Puts `entry` after the newest entry of `history`; when twenty are there, the oldest goes.

@@ -30,8 +30,8 @@ std::optional<QString> HistoryChoiceName(const CalculatorDescription& row, const
 // The text of an entry as this run shows it. A stored number has digits and at most one
 // separator, so a "," or "." after a digit of a typed term ("2,5", or "10," as the keys
 // let a number end) is the separator of the run that wrote it and reads here as
-// `separator`; a term chosen in a list stays as its
-// list wrote it (the inch sections are "2.36/3.94" in every run).
+// `separator`; a term chosen in a list stays as its list wrote it (the inch sections are
+// "2.36/3.94" in every run).
 QString HistoryTextIn(const CalculatorDescription& row, const QString& text, const QString& separator);
 
 } // namespace tornavel

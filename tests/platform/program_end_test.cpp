@@ -97,33 +97,30 @@ TEST(FolderLock, OnlyALivingHolderKeepsTheOthersOut)
 // user's linked at the lock's name keeps its mode and its bytes.
 TEST(FolderLock, HasTheModeOfTheFileItGuards)
 {
-    const struct {
-        mode_t history;
-        mode_t linked;  // a file of the user's with this mode linked at the lock's name; 0: none
-    } cases[] = {{0666, 0}, {0600, 0}, {0666, 0600}, {0666, 0640}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(::testing::Message() << std::oct << c.history << " " << c.linked);
+    // The history's mode; a file of the user's with this mode linked at the lock's name (0: none).
+    using Modes = std::pair<mode_t, mode_t>;
+    for (const auto& [history, linked] : {Modes{0666, 0}, {0600, 0}, {0666, 0600}, {0666, 0640}}) {
+        SCOPED_TRACE(::testing::Message() << std::oct << history << " " << linked);
         QTemporaryDir dir;
-        const QByteArray history = QFile::encodeName(dir.filePath(QStringLiteral("CLS.dat")));
-        const QByteArray own = QFile::encodeName(dir.filePath(QStringLiteral("private")));
-        for (const auto& [name, mode] : {std::pair{history, c.history}, std::pair{own, c.linked}}) {
-            if (mode == 0)
-                continue;
-            const int fd = ::open(name.constData(), O_WRONLY | O_CREAT, 0600);
-            ASSERT_TRUE(fd >= 0 && ::fchmod(fd, mode) == 0 && ::write(fd, "bytes", 5) == 5);
-            ::close(fd);
+        const QByteArray path = QFile::encodeName(dir.path()), lock = path + "/CLS.dat.tornavel.lock";
+        for (const auto& [name, mode] : {std::pair{path + "/CLS.dat", history}, {path + "/private", linked}}) {
+            const int fd = mode ? ::open(name.constData(), O_WRONLY | O_CREAT, 0600) : -1;
+            ASSERT_TRUE(!mode || (fd >= 0 && ::fchmod(fd, mode) == 0 && ::write(fd, "bytes", 5) == 5));
+            if (fd >= 0)
+                ::close(fd);
         }
-        ASSERT_TRUE(!c.linked || ::link(own.constData(), history + ".tornavel.lock") == 0);
-        const mode_t usual = ::umask(022);
-        std::optional<FolderLock> lock(std::in_place, QFile::decodeName(history), 0);
-        ::umask(usual);
+        ASSERT_TRUE(!linked || ::link(path + "/private", lock) == 0);
         struct stat st {};
-        ASSERT_TRUE(lock->Held());
-        ASSERT_EQ(::stat(history + ".tornavel.lock", &st), 0);
-        EXPECT_EQ(st.st_mode & 07777, c.linked ? c.linked : c.history);
-        lock.reset();
-        QFile kept(QFile::decodeName(own));
-        EXPECT_TRUE(!c.linked || (kept.open(QIODevice::ReadOnly) && kept.readAll() == "bytes"));
+        {
+            const mode_t usual = ::umask(022);
+            const FolderLock held(QFile::decodeName(path + "/CLS.dat"), 0);
+            ::umask(usual);
+            ASSERT_TRUE(held.Held());
+            ASSERT_EQ(::stat(lock, &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, linked ? linked : history);
+        }
+        QFile kept(QFile::decodeName(path + "/private"));
+        EXPECT_TRUE(!linked || (kept.open(QIODevice::ReadOnly) && kept.readAll() == "bytes"));
     }
 }
 
