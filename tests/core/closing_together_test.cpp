@@ -45,6 +45,8 @@ static time_t clockAhead = 0;
 static const char* unreadable = nullptr;
 static const char* unmarkable = nullptr;
 static bool placingRefused = false;
+// Once armed, the process ends at its next fchmod: a program killed as it gives a file its mode.
+static bool diesAtFchmod = false, fchmodArmed = false;
 
 extern "C" int flock(int fd, int operation) noexcept
 {
@@ -70,6 +72,13 @@ extern "C" int open(const char* path, int flags, ...)
         return -1;
     }
     return static_cast<int>(::syscall(SYS_openat, AT_FDCWD, path, flags, mode));
+}
+
+extern "C" int fchmod(int fd, mode_t mode) noexcept
+{
+    if (fchmodArmed)
+        ::_exit(9);
+    return static_cast<int>(::syscall(SYS_fchmod, fd, mode));
 }
 
 extern "C" int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags) noexcept
@@ -185,8 +194,9 @@ bool Close(const QString& path, const QString& text = {})
 }
 
 // A program in a child process that starts, makes the calculation `text`, waits for a
-// byte on `go` (when given), and closes. At `at`, it ends there (`dies`) or says so on its
-// pipe and waits for a byte before it goes on. It exits 0 when its close succeeded.
+// byte on `go` (when given), and closes. At `at`, it ends there (`dies`), or at its next
+// fchmod while `diesAtFchmod`, or says so on its pipe and waits for a byte before it goes on.
+// It exits 0 when its close succeeded.
 struct Program {
     pid_t pid = -1;
     int stalled = -1, resume = -1;
@@ -206,6 +216,8 @@ struct Program {
             book.SetSaveStepHook([&, reached = false](JournalStep step) mutable {
                 if (step != at || std::exchange(reached, true))
                     return;
+                if (dies && diesAtFchmod)
+                    return void(fchmodArmed = true);
                 if (dies)
                     ::_exit(9);
                 char byte = 's';
@@ -297,7 +309,8 @@ TEST(ClosingTogether, ManyProgramsKeepEveryCalculation)
 
 // (b) A program ended at any step of its close loses nothing of another's, and nothing of
 // its own once its journal is written; a fold cut short at any step, with two journals of
-// others waiting, adds nothing twice. The next close takes the lock it held.
+// others waiting, adds nothing twice. The next close takes the lock it held. A lock file it
+// leaves has the history's mode whatever its umask, also when it ends as it makes the lock.
 TEST(ClosingTogether, AProgramEndedAtAnyStepLosesNothingAndAddsNothingTwice)
 {
     AllCalculators();
@@ -305,19 +318,29 @@ TEST(ClosingTogether, AProgramEndedAtAnyStepLosesNothingAndAddsNothingTwice)
     const struct {
         JournalStep at;
         bool ownKept;
-    } steps[] = {{JournalStep::Writing, false}, {JournalStep::Written, true}, {JournalStep::Locked, true},
-                 {JournalStep::Marked, true},   {JournalStep::Placed, true},  {JournalStep::Removing, true}};
+        bool atFchmod = false;  // ends at the next fchmod once the step is reached: the lock's
+    } steps[] = {{JournalStep::Writing, false}, {JournalStep::Written, true}, {JournalStep::Written, true, true},
+                 {JournalStep::Locked, true},   {JournalStep::Marked, true},  {JournalStep::Placed, true},
+                 {JournalStep::Removing, true}};
     for (const auto& c : steps) {
         SCOPED_TRACE(static_cast<int>(c.at));
+        SCOPED_TRACE(c.atFchmod);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("CLS.dat"));
+        const QByteArray lock = QFile::encodeName(path + ".tornavel.lock");
         Write(path, Entries({QStringLiteral("before")}));
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0666), 0);
         for (const char* other : {"other1", "other2"}) {
             ASSERT_TRUE(WriteJournal(path, Entries({QString::fromLatin1(other)}), nullptr));
             Backdate(dir.path(), 10);
         }
+        diesAtFchmod = c.atFchmod;
+        const mode_t usual = ::umask(077);
         Program program(path, QStringLiteral("own"), c.at, true);
+        ::umask(usual), diesAtFchmod = false;
         EXPECT_EQ(program.Ended(), 9);
+        struct stat st {};
+        EXPECT_TRUE(::stat(lock.constData(), &st) != 0 || (st.st_mode & 07777) == 0666) << std::oct << st.st_mode;
         Backdate(dir.path(), 120);  // what it left is then a minute old
         QStringList expected{"before", "other1", "other2"};
         if (c.ownKept)
@@ -461,7 +484,8 @@ TEST(ClosingTogether, EveryJournalThatCanBeReadAndMarkedIsFoldedOnce)
 
 // (f) A close fails only when its own calculations are not safe: one that finds the lock
 // held all its wait, or a link or a FIFO at the lock's name, or whose file cannot be placed,
-// keeps its journal and succeeds, and makes nothing where the link leads; the journals a fold
+// keeps its journal and succeeds, and makes nothing where the link leads. A file of the user's
+// with bytes there is locked and stays whole. The journals a fold
 // could not place are journals again, also where their marks, or only the first, cannot be
 // taken back at once nor a minute on, when a close places its own. With nothing of its own,
 // it fails only when the file could not be placed.
@@ -469,7 +493,7 @@ TEST(ClosingTogether, ACloseFailsOnlyWhenItsOwnCalculationsAreNotSafe)
 {
     AllCalculators();
     const HangGuard guard;
-    enum AtTheLock { Nothing, AHolder, ALink, AFifo };
+    enum AtTheLock { Nothing, AHolder, ALink, AFifo, AFile };
     enum MarksStay { None, All, TheWaitings };  // cannot be renamed back till the last close
     const struct {
         const char* what;
@@ -482,6 +506,7 @@ TEST(ClosingTogether, ACloseFailsOnlyWhenItsOwnCalculationsAreNotSafe)
         {"lock held", AHolder, QStringLiteral("own"), true},
         {"a link at the lock's name", ALink, QStringLiteral("own"), true},
         {"a FIFO at the lock's name", AFifo, QStringLiteral("own"), true},
+        {"a file of the user's with bytes moved to the lock's name", AFile, QStringLiteral("own"), true},
         {"placing refused", Nothing, QStringLiteral("own"), true},
         {"placing refused, nothing new", Nothing, {}, false},
         {"placing and taking back refused", Nothing, QStringLiteral("own"), true, All},
@@ -508,6 +533,8 @@ TEST(ClosingTogether, ACloseFailsOnlyWhenItsOwnCalculationsAreNotSafe)
                 held.emplace(path, 0);
             ASSERT_TRUE(c.atLock != ALink || ::symlink(QFile::encodeName(leadsTo).constData(), lock.constData()) == 0);
             ASSERT_TRUE(c.atLock != AFifo || ::mkfifo(lock.constData(), 0644) == 0);
+            if (c.atLock == AFile)
+                Write(QFile::decodeName(lock), "bytes");
             placingRefused = c.atLock == Nothing;
             unmarkable = c.marksStay == All           ? ".folded-"
                          : c.marksStay == TheWaitings ? waitings.constData()
@@ -515,11 +542,12 @@ TEST(ClosingTogether, ACloseFailsOnlyWhenItsOwnCalculationsAreNotSafe)
             EXPECT_EQ(Close(path, c.own), c.closed);
             placingRefused = false;
             EXPECT_FALSE(QFile::exists(leadsTo));
-            if (c.atLock == ALink || c.atLock == AFifo) {
+            EXPECT_TRUE(c.atLock != AFile || Contents(QFile::decodeName(lock)) == "bytes");
+            if (c.atLock >= ALink) {
                 ASSERT_EQ(::unlink(lock.constData()), 0);
             }
         }
-        EXPECT_EQ(TextsIn(path), QStringList{"before"});
+        EXPECT_EQ(TextsIn(path), c.atLock == AFile ? all : QStringList{"before"});
         EXPECT_EQ(Shown(path), all);
         if (c.marksStay != None) {
             Backdate(dir.path(), 120);

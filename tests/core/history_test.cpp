@@ -213,10 +213,13 @@ TEST_F(CalculationHistory, ShortFilesGiveAnEmptyHistoryAndANegativeCountKeepsIts
 {
     EXPECT_EQ(DecodeHistory(QByteArray()).LastHistoryIndex, -1);
     EXPECT_EQ(DecodeHistory(QByteArray("\x01\x00", 2)).LastHistoryIndex, -1);
-    const QByteArray negative = FileBytes({Entry(2, QStringLiteral("a"), {1, 2}, 1)}, -7);
-    const History folded = FoldHistory(negative, {negative});
-    ASSERT_EQ(folded.LastHistoryIndex, 1);
-    EXPECT_EQ(folded.HistoryEntries[1].Text, QStringLiteral("a"));
+    for (const int count : {-2, -7, std::numeric_limits<qint32>::min()}) {
+        SCOPED_TRACE(count);
+        const QByteArray negative = FileBytes({Entry(2, QStringLiteral("a"), {1, 2}, 1)}, count);
+        const History folded = FoldHistory(negative, {negative});
+        ASSERT_EQ(folded.LastHistoryIndex, 1);
+        EXPECT_EQ(folded.HistoryEntries[1].Text, QStringLiteral("a"));
+    }
 }
 
 TEST_F(CalculationHistory, FileShorterThanItsCountKeepsItsCompleteRecords)

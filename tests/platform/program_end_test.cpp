@@ -12,6 +12,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <optional>
+#include <tuple>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -94,33 +95,48 @@ TEST(FolderLock, OnlyALivingHolderKeepsTheOthersOut)
 
 // The lock file has the mode of the history, whatever the umask: where users share the
 // history, each can open a lock that another's program left as it was killed. A file of the
-// user's linked at the lock's name keeps its mode and its bytes.
-TEST(FolderLock, HasTheModeOfTheFileItGuards)
+// user's at the lock's name keeps its mode and its bytes, and its name too unless it cannot be
+// told from a lock file: empty, with no other name.
+TEST(FolderLock, HasTheModeOfTheFileItGuardsAndLeavesAnotherFileAsItIs)
 {
-    // The history's mode; a file of the user's with this mode linked at the lock's name (0: none).
-    using Modes = std::pair<mode_t, mode_t>;
-    for (const auto& [history, linked] : {Modes{0666, 0}, {0600, 0}, {0666, 0600}, {0666, 0640}}) {
-        SCOPED_TRACE(::testing::Message() << std::oct << history << " " << linked);
+    // The history's mode; a file of the user's at the lock's name: its mode (0: none), its
+    // bytes, and whether it was linked there or moved.
+    const struct {
+        mode_t history, mode;
+        QByteArray bytes;
+        bool linked;
+    } cases[] = {{0666, 0, "", false},        {0600, 0, "", false},   {0666, 0600, "bytes", true},
+                 {0666, 0640, "bytes", true}, {0666, 0600, "", true}, {0666, 0644, "bytes", false},
+                 {0666, 0600, "", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << std::oct << c.history << " " << c.mode << " " << c.bytes.size()
+                                          << (c.linked ? " linked" : " moved"));
         QTemporaryDir dir;
         const QByteArray path = QFile::encodeName(dir.path()), lock = path + "/CLS.dat.tornavel.lock";
-        for (const auto& [name, mode] : {std::pair{path + "/CLS.dat", history}, {path + "/private", linked}}) {
+        using File = std::tuple<QByteArray, mode_t, QByteArray>;
+        for (const auto& [name, mode, bytes] :
+             {File{path + "/CLS.dat", c.history, "x"}, {path + "/own", c.mode, c.bytes}}) {
             const int fd = mode ? ::open(name.constData(), O_WRONLY | O_CREAT, 0600) : -1;
-            ASSERT_TRUE(!mode || (fd >= 0 && ::fchmod(fd, mode) == 0 && ::write(fd, "bytes", 5) == 5));
+            ASSERT_TRUE(!mode || (fd >= 0 && ::fchmod(fd, mode) == 0
+                                  && ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size()));
             if (fd >= 0)
                 ::close(fd);
         }
-        ASSERT_TRUE(!linked || ::link(path + "/private", lock) == 0);
+        ASSERT_TRUE(!c.mode || (c.linked ? ::link(path + "/own", lock) : ::rename(path + "/own", lock)) == 0);
         struct stat st {};
         {
-            const mode_t usual = ::umask(022);
+            const mode_t usual = ::umask(077);
             const FolderLock held(QFile::decodeName(path + "/CLS.dat"), 0);
             ::umask(usual);
             ASSERT_TRUE(held.Held());
             ASSERT_EQ(::stat(lock, &st), 0);
-            EXPECT_EQ(st.st_mode & 07777, linked ? linked : history);
+            EXPECT_EQ(st.st_mode & 07777, c.mode ? c.mode : c.history);
         }
-        QFile kept(QFile::decodeName(path + "/private"));
-        EXPECT_TRUE(!linked || (kept.open(QIODevice::ReadOnly) && kept.readAll() == "bytes"));
+        const bool stays = c.linked || !c.bytes.isEmpty();
+        QFile kept(QFile::decodeName(lock));
+        EXPECT_EQ(::stat(lock, &st) == 0, stays);
+        EXPECT_TRUE(!stays
+                    || ((st.st_mode & 07777) == c.mode && kept.open(QIODevice::ReadOnly) && kept.readAll() == c.bytes));
     }
 }
 
