@@ -3,8 +3,6 @@
 #include "platform/save_file.h"
 
 #include <QDeadlineTimer>
-#include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <cerrno>
@@ -36,35 +34,29 @@ bool IsLockAsMade(int fd)
            && st.st_size == 0;
 }
 
-// Opens the lock file at `name` in `folder`, never a link and without waiting should something
-// else have that name. A new one has the mode of the file it guards before it has its name,
-// so that where users share that file each can open a lock another left, however it ended:
-// it is made without a name, or where the file system cannot, named and given the mode just
-// after. A file already at the name is opened as it is.
-int OpenLockFile(const QByteArray& name, const QByteArray& folder, const QByteArray& guarded)
+// Opens the lock file beside `file` at `name`, never a link and without waiting should
+// something else have that name. A new one is made as every file of the program's own beside
+// it, with its mode, and only then linked to the lock's name, replacing nothing: where users
+// share the file, each can open a lock that another left, however it ended. What is already at
+// the name is opened as it is.
+int OpenLockFile(const QByteArray& name, const QString& file)
 {
-    // For writing, which a network file system asks of an exclusive lock.
-    constexpr int kOpen = O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW;
-    struct stat st {};
-    const bool known = ::stat(guarded.constData(), &st) == 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        int fd = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-        if (fd >= 0 && known)
-            (void)::fchmod(fd, st.st_mode & 0666);
-        const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
-        if (fd >= 0 && ::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0)
-            return fd;
-        const bool taken = fd >= 0 && errno == EEXIST;
-        if (fd >= 0)
-            ::close(fd);
-        if (!taken && (fd = ::open(name.constData(), kOpen | O_CREAT | O_EXCL, 0666)) >= 0) {
-            if (known)
-                (void)::fchmod(fd, st.st_mode & 0666);
-            return fd;
+        int linked = -1, error = 0;
+        {
+            NewOwnFile made;  // its own name goes with it
+            if (made.Write(file, u"tmp", {}, nullptr)) {
+                linked = ::link(made.Name().constData(), name.constData());
+                error = errno;
+            }
         }
-        // Else the file at the name, also where the user may not make one in the folder.
-        if ((fd = ::open(name.constData(), kOpen)) >= 0 || errno != ENOENT)
-            return fd;  // else the name went meanwhile, or the folder is gone
+        // Made at the name where the file system has no hard links (nor modes of its own).
+        const int create = linked != 0 && error != EEXIST ? O_CREAT : 0;
+        // For writing, which a network file system asks of an exclusive lock.
+        const int fd =
+            ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | create, 0666);
+        if (fd >= 0 || errno != ENOENT)
+            return fd;  // else the name went meanwhile
     }
     return -1;
 }
@@ -76,12 +68,10 @@ FolderLock::FolderLock(const QString& file, int waitMilliseconds) : name_(OwnFil
     // Tried without blocking, again after short pauses: a blocking flock could only be
     // cut short by a signal, which the program uses to end the session.
     const QDeadlineTimer deadline(std::max(waitMilliseconds, 0));
-    const QByteArray target = QFile::encodeName(file);
-    const QByteArray folder = QFile::encodeName(QFileInfo(file).absolutePath());
     int fd = -1;
     for (int pauseMs = 1;; pauseMs = std::min(pauseMs * 2, 20)) {
         if (fd < 0)
-            fd = OpenLockFile(name_, folder, target);
+            fd = OpenLockFile(name_, file);
         const bool locked = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
         const int error = errno;
         // Locked, it is the lock only while its name still leads to it: the holder before
